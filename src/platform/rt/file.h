@@ -1,0 +1,41 @@
+#pragma once
+
+// Whole-file reading and writing. Every operation raises `rt_error` when it fails.
+
+#include <string>
+#include <string_view>
+
+namespace zolt {
+
+std::string rt_read_bytes(const std::string& path);
+
+/// The file's text in UTF-8, each line ending in a line feed alone.
+std::string rt_read_text(const std::string& path);
+
+/// The bytes in which a text is to be written to `path`: each line feed as carriage return and line
+/// feed, in code page 437 when the file now there is in it and the text fits, otherwise in UTF-8.
+std::string rt_encode_text(std::string_view text, const std::string& path);
+
+/// The new contents of a file, complete on the disk beside it and waiting to take its place. Until
+/// `commit` the old file is untouched; without a `commit` nothing is left behind.
+///
+/// A link is followed, the permissions are kept and a read-only file is refused.
+class rt_staged_file {
+public:
+    rt_staged_file(const std::string& path, std::string_view bytes);
+    rt_staged_file(const rt_staged_file&) = delete;
+    rt_staged_file& operator=(const rt_staged_file&) = delete;
+    ~rt_staged_file();
+
+    void commit();
+
+private:
+    std::string target_;
+    std::string staged_;
+};
+
+/// Creates or replaces a file; when that fails the old one stays whole.
+void rt_write_bytes(const std::string& path, std::string_view bytes);
+void rt_write_text(const std::string& path, std::string_view text);
+
+} // namespace zolt

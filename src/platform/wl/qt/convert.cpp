@@ -1,0 +1,1 @@
+#include "platform/wl/qt/convert.h"
