@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zolt {
+
+/// A blank is the space alone: tabs and line ends stay.
+std::string trim_blanks(std::string_view text);
+
+std::string strip_cr(std::string text);
+
+/// The pieces between semicolons. A semicolon at the very end gives no empty last piece.
+std::vector<std::string> split_at_semicolon(std::string_view text);
+
+/// Ascending by character code, so capitals come before small letters; each string once.
+std::vector<std::string> sort_unique_strings(std::vector<std::string> strings);
+
+/// A file as captions and status texts name it: without its directory, in capitals.
+std::string file_name_part(std::string_view path);
+
+} // namespace zolt

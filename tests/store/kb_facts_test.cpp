@@ -1,0 +1,76 @@
+#include "store/kb_terms.h"
+#include "store/strings.h"
+#include "store/value_texts.h"
+#include "support/test_store.h"
+
+#include <gmock/gmock.h>
+
+namespace zolt {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Store : testing::Test, test::test_store {};
+
+TEST_F(Store, ANewDefinitionReplacesTheOldOneAndComesFirst) {
+    for (const char* name : {"Size", "colour", "SIZE"})
+        kb.define(vars{.name = name});
+    EXPECT_THAT(kb.parameters.names(), ElementsAre("SIZE", "colour"));
+
+    kb.define(section{.name = "Start"}, {{"Start", 1}, {"Start", 2}});
+    kb.define(section{.name = "start"}, {{"start", 1}});
+    EXPECT_THAT(kb.paragraphs_of("START"), SizeIs(1));
+
+    EXPECT_TRUE(kb.remove(object_kind::section, kb.sections.begin()->name));
+    EXPECT_FALSE(kb.remove(object_kind::section, "start"));
+    EXPECT_THAT(kb.paragraphs_of("start"), IsEmpty());
+}
+
+TEST_F(Store, TheDeepestExpressionSurvivesTheSavedText) {
+    expr deep{ex::c_int{1, 0}};
+    for (int depth = 1; depth < max_expr_depth; ++depth) {
+        ex::c_func call{"abs"};
+        call.arguments.push_back(std::move(deep));
+        deep = {std::move(call)};
+    }
+    const paragraph saved{"start", 1, {ex::c_bool{truth::true_, 0}}, {act::assign{"x", 0, deep}}};
+
+    std::string text;
+    write_kb_term(text, saved);
+    std::vector<kb_fact> facts;
+    read_kb_terms(text + "kb_modified\n",
+                  [&](kb_fact&& fact) { facts.push_back(std::move(fact)); });
+    ASSERT_THAT(facts, SizeIs(2));
+    EXPECT_TRUE(std::get<paragraph>(facts[0]) == saved);
+}
+
+TEST_F(Store, TextsShowValuesWhateverTheLetterCase) {
+    kb.values.add_back({"Age", std::int16_t{42}, source::question{}});
+    const expr_list text{{ex::c_str{"is "}}, {ex::c_var{"age"}}, {ex::nl{}}, {ex::c_var{"size"}}};
+    EXPECT_EQ(expr_list_text(kb, config, text), "is 42\n ..size.. ");
+    EXPECT_EQ(expr_list_text(kb, config, expr_list{{ex::c_int{1}}}), std::nullopt);
+
+    kb.define(vars{.name = "colour", .definition = def::category{{{"red", "Brick red"}}}});
+    EXPECT_EQ(param_value_text(kb, config, "colour"), " ? ");
+    kb.values.add_back({"colour", "RED", source::rule{1}});
+    EXPECT_EQ(param_value_text(kb, config, "Colour"), "Brick red");
+}
+
+TEST_F(Store, AMarkedNameIsFoundWithOrWithoutItsOuterBlanks) {
+    EXPECT_EQ(marked_param_name("a ..car.. b"), "car");
+    EXPECT_EQ(marked_param_name("..car.."), "car");
+    EXPECT_EQ(marked_param_name("a..car.. "), std::nullopt);
+    EXPECT_EQ(marked_param_name(" ..car..b"), std::nullopt);
+}
+
+TEST(Strings, SplitTrimAndSort) {
+    EXPECT_THAT(split_at_semicolon(";a;;b;"), ElementsAre("", "a", "", "b"));
+    EXPECT_THAT(split_at_semicolon(""), IsEmpty());
+    EXPECT_EQ(trim_blanks("  \ta b "), "\ta b");
+    EXPECT_THAT(sort_unique_strings({"é", "b", "Z", "b"}), ElementsAre("Z", "b", "é"));
+}
+
+} // namespace
+} // namespace zolt
