@@ -25,6 +25,7 @@ enum class rt_code {
     nested_too_deeply = 1412,
 
     window_gone = 6000,
+    bad_picture = 6010,
 
     file_not_found = 7002,
     path_not_found = 7003,
@@ -33,7 +34,10 @@ enum class rt_code {
     write_fault = 7029,
     read_fault = 7030,
     disk_full = 7039,
+    file_too_large = 7040,
     bad_file_name = 7206,
+
+    bad_database = 8001,
 };
 
 /// The one exception of the program. `what()` is the first built-in text of the code.

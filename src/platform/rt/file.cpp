@@ -112,7 +112,7 @@ bool holds_code_page_text(const std::string& path) {
 
 } // namespace
 
-std::string rt_read_bytes(const std::string& path) {
+std::string rt_read_bytes(const std::string& path, std::size_t max_bytes) {
     check_name(path);
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -123,6 +123,8 @@ std::string rt_read_bytes(const std::string& path) {
     require(fstat(descriptor, &status) == 0, rt_code::read_fault);
     if (!S_ISREG(status.st_mode))
         throw rt_error(rt_code::not_a_file);
+    if (static_cast<std::size_t>(status.st_size) > max_bytes)
+        throw rt_error(rt_code::file_too_large);
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;

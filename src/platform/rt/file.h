@@ -7,7 +7,8 @@
 
 namespace zolt {
 
-std::string rt_read_bytes(const std::string& path);
+/// A file of more than `max_bytes` is refused without being read.
+std::string rt_read_bytes(const std::string& path, std::size_t max_bytes = std::string::npos);
 
 /// The file's text in UTF-8, each line ending in a line feed alone.
 std::string rt_read_text(const std::string& path);
