@@ -145,6 +145,12 @@ const std::string& config_facts::token_text(const token_term& named) const {
     return msg_text("tok_error_str");
 }
 
+std::string_view config_facts::keyword_text(token keyword) const {
+    const auto found =
+        std::ranges::find(table_.keyword_rows, token_term(keyword), &token_row::token);
+    return found == table_.keyword_rows.end() ? std::string_view() : found->text;
+}
+
 std::optional<token_term> config_facts::token_of_text(std::string_view text) const {
     for (const auto* rows : {&table_.display_rows, &table_.keyword_rows}) {
         if (const auto found = std::ranges::find(*rows, text, &token_row::text);

@@ -58,6 +58,9 @@ public:
     /// How a token is named to the user.
     const std::string& token_text(const token_term& named) const;
 
+    /// The first spelling of a keyword; empty when it has none.
+    std::string_view keyword_text(token keyword) const;
+
     /// The token whose display text or keyword is exactly this text.
     [[nodiscard]] std::optional<token_term> token_of_text(std::string_view text) const;
 
