@@ -1,0 +1,72 @@
+#pragma once
+
+#include "checker/check_error.h"
+#include "store/config_facts.h"
+#include "store/kb_facts.h"
+
+#include <unordered_map>
+
+namespace zolt {
+
+/// Checks expressions and texts and, the first time that one names a parameter, its definition.
+/// Every error is thrown as `check_error`.
+class expression_check {
+public:
+    /// `depth` is shared with the caller, whose recursion uses the same stack.
+    expression_check(const kb_facts& kb, const config_facts& config, int& depth);
+
+    /// Gives the type of the expression. An operator's result is not held against `expected`; only
+    /// its operands are tested.
+    par_type check_expr(const error_place& place, const expr& whole, par_type expected);
+
+    /// Only the parameters and function calls of a text are looked at.
+    void check_texts(const error_place& place, const expr_list& items);
+
+    /// Gives the declared type of the parameter.
+    par_type check_param_ref(const error_place& place, std::string_view name, src_pos position,
+                             par_type expected);
+    void check_category_ref(const error_place& place, std::string_view name, src_pos position);
+
+    void check_arity(const error_place& place, src_pos position, const expr_list& arguments,
+                     std::span<const par_type> types) const;
+
+    /// Only for arguments whose number has been checked.
+    void check_args(const error_place& place, const expr_list& arguments,
+                    std::span<const par_type> types);
+
+    /// Whether its definition has been checked.
+    bool used(const vars& parameter) const;
+
+private:
+    enum class progress { unseen, on_path, checked };
+
+    // Expressions, in expression_check.cpp.
+    par_type check_func_call(const error_place& place, const ex::c_func& call, par_type expected);
+    par_type check_operator(const error_place& place, const expr& whole);
+    par_type match_type(const error_place& place, src_pos position, par_type actual,
+                        par_type expected) const;
+
+    // Definitions, in parameter_check.cpp. They fail when a hand-made file gives a parameter a rule
+    // of another type's kind.
+    const vars& declaration(const error_place& place, std::string_view name,
+                            src_pos position) const;
+    bool check_param_definition(const vars& parameter, std::string_view written, progress& state);
+    bool check_par_def(const error_place& place, const par_def& definition);
+    bool check_rules(const error_place& place, par_type type, const rule_list& rules);
+    void check_phrase_rules(const error_place& place, const def::phrase& definition);
+    void check_option_rules(const error_place& place, const def::category& definition);
+
+    const kb_facts& kb_;
+    const config_facts& config_;
+    int& depth_;
+    std::unordered_map<const vars*, progress> reached_;
+
+    /// The parameters whose definitions are being checked, as the references spell them.
+    std::vector<std::string_view> path_;
+};
+
+/// `known` and `clear_value` take the name of a parameter that stands alone as their argument, not
+/// its value. It is then neither checked nor counted as used.
+bool names_a_parameter(const expr_list& arguments);
+
+} // namespace zolt
