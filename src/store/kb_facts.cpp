@@ -1,5 +1,7 @@
 #include "store/kb_facts.h"
 
+#include "platform/rt/path.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -16,6 +18,10 @@ const std::string* kb_facts::source_of(object_kind kind, std::string_view name) 
         return title ? &*title : nullptr;
     return kind == object_kind::parameter ? source(parameters.find(name))
                                           : source(sections.find(name));
+}
+
+std::optional<std::string> kb_facts::find_file(std::string_view name) const {
+    return rt_find_file(name, rt_path_directory(curfname));
 }
 
 void kb_facts::define(vars parameter) {

@@ -40,6 +40,9 @@ struct kb_facts {
     /// The own text of an object; null when there is no such object. A title needs no name.
     const std::string* source_of(object_kind kind, std::string_view name) const;
 
+    /// Finds a file that the knowledge base names, in the current directory or beside itself.
+    [[nodiscard]] std::optional<std::string> find_file(std::string_view name) const;
+
     /// Store a new definition in place of the old one of its name.
     void define(vars parameter);
     void define(section heading, std::vector<paragraph> paragraphs);

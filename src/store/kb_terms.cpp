@@ -106,6 +106,13 @@ void read_kb_terms(std::string_view text, const std::function<void(kb_fact&&)>& 
     }
 }
 
+std::vector<value_fact> read_value_terms(std::string_view text) {
+    std::vector<value_fact> facts;
+    for (rt_term_scanner in(text); in.next_line();)
+        rt_read_term(in, facts.emplace_back());
+    return facts;
+}
+
 void write_kb_term(std::string& out, const vars& fact) {
     vars written = fact;
     written.source = with_crlf(fact.source);

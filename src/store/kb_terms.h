@@ -28,6 +28,10 @@ using kb_fact = std::variant<vars, evalue, paragraph, section, title_fact, mem, 
 /// Hands `add` each fact of a text from `rt_read_text`. Raises `rt_error` at the first faulty line.
 void read_kb_terms(std::string_view text, const std::function<void(kb_fact&&)>& add);
 
+/// Likewise for a values file, where a fact of any other kind is a faulty line.
+using value_fact = std::variant<evalue, mem>;
+std::vector<value_fact> read_value_terms(std::string_view text);
+
 /// Append one fact as a line.
 void write_kb_term(std::string& out, const vars& fact);
 void write_kb_term(std::string& out, const evalue& fact);
