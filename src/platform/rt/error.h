@@ -38,6 +38,7 @@ enum class rt_code {
     bad_file_name = 7206,
 
     bad_database = 8001,
+    database_fault = 8002,
 };
 
 /// The one exception of the program. `what()` is the first built-in text of the code.

@@ -205,4 +205,9 @@ void rt_write_text(const std::string& path, std::string_view text) {
     rt_write_bytes(path, rt_encode_text(text, path));
 }
 
+void rt_file_delete(const std::string& path) {
+    if (rt_file_exists(path))
+        unlink(path.c_str());
+}
+
 } // namespace zolt

@@ -28,6 +28,9 @@ public:
     rt_staged_file& operator=(const rt_staged_file&) = delete;
     ~rt_staged_file();
 
+    /// Where the new contents wait, for a library that insists on writing them itself.
+    const std::string& staged_path() const { return staged_; }
+
     void commit();
 
 private:
@@ -38,5 +41,8 @@ private:
 /// Creates or replaces a file; when that fails the old one stays whole.
 void rt_write_bytes(const std::string& path, std::string_view bytes);
 void rt_write_text(const std::string& path, std::string_view text);
+
+/// For tidying up: a file that cannot be deleted is left, and no error is raised.
+void rt_file_delete(const std::string& path);
 
 } // namespace zolt

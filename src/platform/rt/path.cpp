@@ -79,6 +79,11 @@ bool rt_file_exists(const std::string& path) {
     return path.find('\0') == std::string::npos && fs::exists(path, error);
 }
 
+bool rt_is_link(const std::string& path) {
+    std::error_code error;
+    return fs::is_symlink(path, error);
+}
+
 std::optional<std::string> rt_find_file(std::string_view name, std::string_view beside) {
     if (name.empty())
         return std::nullopt;

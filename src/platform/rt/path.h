@@ -28,6 +28,9 @@ std::string rt_path_absolute(std::string_view path);
 
 bool rt_file_exists(const std::string& path);
 
+/// True also of a symbolic link that leads nowhere.
+bool rt_is_link(const std::string& path);
+
 /// Finds a file that a knowledge base or a stored record names, perhaps in the manner of another
 /// system: as written, then with "\" read as "/" and letter case ignored. A relative name is looked
 /// for in the current directory, then in `beside`. Gives the path actually found.
