@@ -1,1 +1,0 @@
-#include "platform/wl/qt/convert.h"

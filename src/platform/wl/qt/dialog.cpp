@@ -1,0 +1,164 @@
+#include "platform/wl/dialog.h"
+
+#include "embedded/dialog_forms.h"
+#include "platform/rt/error.h"
+#include "platform/wl/qt/convert.h"
+#include "platform/wl/qt/modal.h"
+#include "platform/wl/qt/registry.h"
+#include "platform/wl/qt/task_frame.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace zolt {
+namespace {
+
+// The sizes in the .ui files are for a font with lines of this height.
+constexpr double designed_line_height = 15;
+
+/// Turns what happens to the controls into `e_control`.
+class form_dialog : public QDialog {
+public:
+    explicit form_dialog(wl_id number) : QDialog(qt::dialog_parent()) {
+        const auto* form = std::ranges::find(embedded::dialog_forms, number.number(),
+                                             &embedded::dialog_form::number);
+        if (form == std::end(embedded::dialog_forms))
+            throw rt_error(rt_code::window_gone);
+        form->set_up(this);
+        if (testAttribute(Qt::WA_Resized))
+            resize((size() * std::max(1.0, fontMetrics().height() / designed_line_height))
+                       .boundedTo(screen()->availableSize()));
+
+        for (QWidget* control : findChildren<QWidget*>()) {
+            if (const auto id = qt::id_of(*control))
+                listen_to(control, *id);
+        }
+    }
+
+    void centre_unless_moved() {
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+        if (!testAttribute(Qt::WA_Moved))
+            move(screen()->availableGeometry().center() - rect().center());
+    }
+
+    void reject() override { notify({dialog_button::cancel}); }
+
+private:
+    void listen_to(QWidget* control, wl_id id) {
+        const auto sends = [this, id](wl_notice notice) {
+            return [this, id, notice] { notify({id, notice}); };
+        };
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            connect(button, &QAbstractButton::clicked, this, sends(wl_notice::clicked));
+        } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+            connect(list, &QListWidget::itemSelectionChanged, this, sends(wl_notice::changed));
+            connect(list, &QListWidget::itemDoubleClicked, this, sends(wl_notice::activated));
+        } else if (auto* drop_down = qobject_cast<QComboBox*>(control)) {
+            connect(drop_down, &QComboBox::activated, this, sends(wl_notice::changed));
+        } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            connect(line, &QLineEdit::textEdited, this, sends(wl_notice::changed));
+        }
+    }
+
+    void notify(const e_control& event) {
+        if (!isVisible() || qt::deliver(this, event))
+            return;
+        if (event.control == dialog_button::ok || event.control == dialog_button::cancel)
+            done(event.control.number());
+    }
+};
+
+} // namespace
+
+tp_valuedlg::tp_valuedlg(wl_id dialog, std::string_view title)
+    : window_(qt::handle_of(new form_dialog(dialog))) {
+    if (!title.empty())
+        wl_put_window_text(window_, title);
+}
+
+tp_valuedlg::~tp_valuedlg() {
+    wl_dispose_window(window_);
+}
+
+wl_window tp_valuedlg::control(wl_id id) const {
+    auto* found = qt::find_by_id<QWidget>(qt::widget_of(window_), id);
+    if (!found)
+        throw rt_error(rt_code::window_gone);
+    return qt::handle_of(found);
+}
+
+wl_id tp_valuedlg::run(wl_handler handler) const {
+    auto& dialog = qt::widget_as<form_dialog>(window_);
+    wl_replace_event_handler(window_, std::move(handler));
+    dialog.centre_unless_moved();
+    const int button = qt::run_modal(dialog);
+    wl_replace_event_handler(window_, {});
+    return button == 0 ? dialog_button::cancel : wl_id(button);
+}
+
+void tp_valuedlg::open(wl_handler handler) const {
+    auto& dialog = qt::widget_as<form_dialog>(window_);
+    wl_replace_event_handler(window_, std::move(handler));
+    // It may well outlive the dialog that was active when it was made.
+    const bool moved = dialog.testAttribute(Qt::WA_Moved);
+    const QPoint position = dialog.pos();
+    dialog.setParent(&qt::task_frame::get(), dialog.windowFlags());
+    if (moved)
+        dialog.move(position);
+    dialog.centre_unless_moved();
+    dialog.show();
+    wl_focus_window(window_);
+}
+
+void tp_valuedlg::end(wl_id button) const {
+    qt::widget_as<QDialog>(window_).done(button.number());
+}
+
+bool wl_is_checked(wl_window button) {
+    return qt::widget_as<QAbstractButton>(button).isChecked();
+}
+
+void wl_set_checked(wl_window button, bool checked) {
+    qt::widget_as<QAbstractButton>(button).setChecked(checked);
+}
+
+void wl_listbox_set_items(wl_window list, const std::vector<std::string>& items) {
+    QStringList texts;
+    for (const std::string& item : items)
+        texts.append(qt::shown(item));
+    const auto fill = [&](auto& widget) {
+        const QSignalBlocker quiet(widget);
+        widget.clear();
+        widget.addItems(texts);
+    };
+    if (auto* drop_down = qobject_cast<QComboBox*>(&qt::widget_of(list)))
+        fill(*drop_down);
+    else
+        fill(qt::widget_as<QListWidget>(list));
+}
+
+void wl_listbox_select(wl_window list, std::optional<std::size_t> index) {
+    const int row = index ? static_cast<int>(*index) : -1;
+    const QSignalBlocker quiet(qt::widget_of(list));
+    if (auto* drop_down = qobject_cast<QComboBox*>(&qt::widget_of(list)))
+        drop_down->setCurrentIndex(row);
+    else
+        qt::widget_as<QListWidget>(list).setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+std::optional<std::size_t> wl_listbox_selected_index(wl_window list) {
+    int row = -1;
+    if (const auto* drop_down = qobject_cast<QComboBox*>(&qt::widget_of(list)))
+        row = drop_down->currentIndex();
+    else if (const auto& rows = qt::widget_as<QListWidget>(list); !rows.selectedItems().empty())
+        row = rows.row(rows.selectedItems().front());
+    return row < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(row));
+}
+
+} // namespace zolt

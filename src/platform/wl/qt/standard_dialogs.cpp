@@ -1,0 +1,96 @@
+#include "platform/wl/standard_dialogs.h"
+
+#include "platform/wl/qt/convert.h"
+#include "platform/wl/qt/font.h"
+#include "platform/wl/qt/modal.h"
+
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+
+namespace zolt {
+namespace {
+
+// A box grows with its text, and one taller than the screen hides its own button.
+constexpr int max_box_lines = 30;
+constexpr int max_box_characters = 2000;
+
+void show_box(QMessageBox::Icon icon, std::string_view caption, std::string_view text) {
+    const QString whole = qt::shown(text);
+    const QString start = whole.left(max_box_characters).section(u'\n', 0, max_box_lines - 1);
+    QMessageBox box(icon, qt::shown(caption), {}, QMessageBox::Ok, qt::dialog_parent());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(start == whole ? whole : start + QStringLiteral("\n..."));
+    if (start != whole)
+        box.setDetailedText(whole);
+    box.setDefaultButton(QMessageBox::Ok);
+    qt::run_modal(box);
+}
+
+// Here "*.*" would hide the files that have no extension.
+QString name_filter(const wl_file_filter& filter) {
+    QString patterns = qt::to_qt(filter.pattern).replace(u';', u' ');
+    return QStringLiteral("%1 (%2)").arg(
+        qt::to_qt(filter.title), patterns.replace(QStringLiteral("*.*"), QStringLiteral("*")));
+}
+
+class file_dialog : public QFileDialog {
+public:
+    explicit file_dialog(const wl_file_request& request)
+        : QFileDialog(qt::dialog_parent(), qt::shown(request.title),
+                      request.directory.empty() ? QDir::currentPath()
+                                                : qt::to_qt(request.directory)) {
+        setOption(HideNameFilterDetails);
+        QStringList filters;
+        for (const wl_file_filter& filter : request.filters)
+            filters.append(name_filter(filter));
+        setNameFilters(filters);
+        for (const wl_file_filter& filter : request.filters) {
+            if (filter.pattern == request.pattern)
+                selectNameFilter(name_filter(filter));
+        }
+    }
+
+    std::optional<std::string> chosen_file() {
+        if (qt::run_modal(*this) != Accepted || selectedFiles().empty())
+            return std::nullopt;
+        return selectedFiles().front().toStdString();
+    }
+};
+
+} // namespace
+
+void wl_info_box_titled(std::string_view caption, std::string_view text) {
+    show_box(QMessageBox::Information, caption.empty() ? "Note" : caption, text);
+}
+
+void wl_error_box(std::string_view text) {
+    show_box(QMessageBox::Critical, "Error", text);
+}
+
+std::optional<wl_font> wl_font_dialog(const wl_font& initial) {
+    QFontDialog dialog(qt::dialog_parent());
+    // The dialog lists the installed families, so it is told which of them stands in.
+    QFont font = qt::to_qt(initial);
+    font.setFamily(QFontInfo(font).family());
+    dialog.setCurrentFont(font);
+    if (qt::run_modal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return qt::from_qt(dialog.selectedFont());
+}
+
+std::optional<std::string> wl_open_file_dialog(const wl_file_request& request) {
+    file_dialog dialog(request);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return dialog.chosen_file();
+}
+
+std::optional<std::string> wl_save_file_dialog(const wl_file_request& request,
+                                               std::string_view extension) {
+    file_dialog dialog(request);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(qt::to_qt(extension));
+    return dialog.chosen_file();
+}
+
+} // namespace zolt
