@@ -1,0 +1,44 @@
+#pragma once
+
+#include "dialogs/boxes.h"
+#include "dialogs/workspace.h"
+#include "shell/command_line.h"
+#include "shell/menu_state.h"
+
+namespace zolt {
+
+/// The running program: owns every subsystem, and joins them to the task window and each other.
+class application {
+public:
+    /// Opens the task window. Start-up goes on once events are being delivered.
+    explicit application(command_line arguments);
+    application(const application&) = delete;
+    application& operator=(const application&) = delete;
+    ~application();
+
+    knowledge store() { return desk_; }
+
+private:
+    bool task_win_eh(const wl_event& event);
+    void start_up();
+    void close_task_window();
+    void shut_down();
+    void report_uncaught(const std::exception& error) const;
+
+    // In commands.cpp.
+    bool carry_out(command id);
+    void check_knowledge_base();
+    menu_conditions conditions() const;
+
+    command_line arguments_;
+
+    kb_facts kb_;
+    config_facts config_;
+    screen_boxes boxes_;
+    reports report_{config_, boxes_};
+    workspace desk_{{kb_, config_, report_}};
+
+    wl_window task_window_;
+};
+
+} // namespace zolt

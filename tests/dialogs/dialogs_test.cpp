@@ -1,0 +1,108 @@
+#include "dialogs/boxes.h"
+#include "dialogs/workspace_test.h"
+
+namespace zolt {
+namespace {
+
+using testing::ElementsAre;
+
+struct Dialogs : test::workspace_test {};
+
+TEST_F(Dialogs, QuestionsGiveTheirButtonAndEscapeNeverMeansYes) {
+    std::vector<answer> answers;
+    for (const char* button : {"Yes", "No", "Cancel"}) {
+        user.run([&] { answers.push_back(ask_yes_no_cancel(config, "Save <b>it</b>?")); });
+        EXPECT_EQ(user.dialog(), "ZOLT: Save <b>it</b>?");
+        user.press(button);
+    }
+    EXPECT_THAT(answers, ElementsAre(answer::yes, answer::no, answer::cancel));
+
+    bool yes = false;
+    user.run([&] { yes = ask_yes_no(config, "Delete?"); });
+    user.key("Return");
+    EXPECT_TRUE(yes);
+    user.run([&] { yes = ask_yes_no(config, "Delete?"); });
+    user.key("Esc");
+    EXPECT_FALSE(yes);
+}
+
+TEST_F(Dialogs, AChooserStartsFromTheLastChoiceOfItsPurpose) {
+    for (const char* name : {"Zeta", "alpha", "Beta"})
+        kb.define(vars{.name = name});
+    std::optional<kb_name> chosen;
+    const auto choose = [&](choice_for purpose) {
+        user.run(
+            [&, purpose] { chosen = desk.choose.choose_object(object_kind::parameter, purpose); });
+    };
+
+    choose(choice_for::editing);
+    EXPECT_THAT(user.items(), ElementsAre("Beta", "Zeta", "alpha"));
+    user.double_click("Zeta");
+    EXPECT_EQ(chosen, "zeta");
+
+    choose(choice_for::editing);
+    EXPECT_EQ(user.selected_item(), "Zeta");
+    user.ok();
+
+    choose(choice_for::tree);
+    EXPECT_EQ(user.selected_item(), "Beta");
+    user.press("Cancel");
+    EXPECT_EQ(chosen, std::nullopt);
+    EXPECT_EQ(user.status_left(), "Ready  cancelled");
+}
+
+TEST_F(Dialogs, WhatIfOffersNoValueThatARuleGave) {
+    kb.values.add_back({"derived", truth::true_, source::rule{1}});
+    user.run([&] { EXPECT_EQ(desk.choose.choose_whatif_parameter(), std::nullopt); });
+    EXPECT_EQ(user.dialog(), "");
+
+    kb.values.add_back({"asked", truth::true_, source::question{}});
+    user.run([&] { EXPECT_EQ(desk.choose.choose_whatif_parameter(), "asked"); });
+    EXPECT_THAT(user.items(), ElementsAre("asked"));
+    user.ok();
+}
+
+TEST_F(Dialogs, WhyOpensOverTheAdviceAndOnlyStopStops) {
+    bool stopped = true;
+    const auto advise = [&] {
+        stopped = desk.texts.show_advice_text("Advice", "Add\r\noil",
+                                              [&] { desk.texts.show_info_text("Why", "Because"); });
+    };
+    user.run(advise);
+    user.press("Why");
+    EXPECT_EQ(user.ok(), "Why: Because");
+    EXPECT_EQ(user.dialog(), "Advice: Add\noil");
+    user.key("Return");
+    EXPECT_FALSE(stopped);
+
+    user.run(advise);
+    user.press("Stop");
+    EXPECT_TRUE(stopped);
+}
+
+TEST_F(Dialogs, ChildWindowsCascadeFromTheSecondStepOnceOneHasClosed) {
+    EXPECT_THAT(desk.children.child_window_rect(),
+                testing::FieldsAre(20, 25, 20 + wl_client_area().width * 7 / 10, testing::_));
+    desk.children.win_count_dec();
+    EXPECT_EQ(desk.children.child_window_rect().left, 40);
+}
+
+TEST_F(Dialogs, SettingsKeepWhatTheyDoNotUseAndADamagedFileGivesTheDefaults) {
+    const std::string saved = "edit_font($[41,42])\r\ntask_pos(rct(1,2,3,4))\r\ntask_max(1)\r\n";
+    dir.write("zolt16.ini", saved);
+    desk.fonts.load_settings();
+    EXPECT_EQ(desk.fonts.font(font_use::edit), wl_font{"AB"});
+    EXPECT_EQ(desk.fonts.font(font_use::tree), wl_make_font(10));
+    desk.fonts.set_font(font_use::main, {"C"});
+    desk.fonts.save_settings();
+    EXPECT_EQ(dir.read("zolt16.ini"), "zolt_font($[43])\r\n" + saved);
+
+    for (const char* fault : {"nonsense", "task_max(2)"}) {
+        dir.write("zolt16.ini", saved + fault);
+        desk.fonts.load_settings();
+        EXPECT_EQ(desk.fonts.font(font_use::edit), wl_make_font(10));
+    }
+}
+
+} // namespace
+} // namespace zolt

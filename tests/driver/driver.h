@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/wl/event.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace zolt::test {
+
+/// Starts Qt on its offscreen platform, once for the whole test program.
+void start_toolkit();
+
+/// A user for the real widgets. Every action returns when the program is waiting for the user
+/// again, be it in a modal dialog. Labels are given without their "&". Asking for something that is
+/// not on the screen, or is disabled, throws with a description of what is there.
+///
+/// "The dialog" is the topmost modal dialog or, when there is none, the newest modeless one.
+class driver {
+public:
+    driver();
+    ~driver();
+
+    /// Runs some code as the program would, so that it may open modal dialogs.
+    void run(std::function<void()> code);
+
+    /// A path such as "Edit/Insert/File Name".
+    void menu(std::string_view path);
+    bool enabled(std::string_view path) const;
+
+    /// To the widget with the keyboard: a key such as "Ctrl+X", "Return" or "Esc", or a text.
+    void key(std::string_view name);
+    void type(std::string_view text);
+
+    /// A button, radio button, check box or tab of the dialog, or an item of an open pop-up menu.
+    void press(std::string_view label);
+
+    /// An item of one of the dialog's lists.
+    void choose(std::string_view item);
+    void double_click(std::string_view item);
+
+    /// Types the name into the file dialog and accepts it.
+    void choose_file(std::string_view path);
+
+    /// Presses OK, and gives what `dialog` gave before.
+    std::string ok();
+
+    /// The left button goes down and up again, in a control of the dialog or the active child
+    /// window.
+    void drag(wl_id control, pnt from, pnt to);
+    void click(pnt point, wl_button button = wl_button::left);
+    void double_click(pnt point);
+
+    /// The close box of the dialog, of the active child window, of the task window.
+    void close_dialog();
+    void close_child();
+    void close_task_window();
+
+    void activate(std::string_view child_caption);
+
+    /// Cancels modal dialogs until none is left.
+    void cancel_modal_dialogs();
+
+    /// The dialog's caption, ": " and the texts of its labels and multi-line fields; "" without
+    /// one.
+    std::string dialog() const;
+    bool modal_dialog_open() const;
+
+    std::string text(wl_id control) const;
+    std::vector<std::string> items() const;
+    std::string selected_item() const;
+
+    std::string caption() const;
+    std::string status_left() const;
+    std::string status_right() const;
+    std::string messages() const;
+
+    /// The captions of the child windows, the oldest first.
+    std::vector<std::string> children() const;
+    std::string child_caption() const;
+    std::string child_text() const;
+
+    /// Of the dialog, or else the task window.
+    void screenshot(const std::string& file) const;
+
+    /// For what the driver has no word for. Null when there is none.
+    QWidget* dialog_widget() const;
+    QWidget* child_widget() const;
+
+private:
+    struct event_loop;
+    std::unique_ptr<event_loop> loop_;
+};
+
+} // namespace zolt::test
