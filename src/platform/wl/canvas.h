@@ -3,6 +3,7 @@
 // Windows that the program draws itself: child windows, and dialog controls of the class
 // canvas_view. Their handlers get `e_update`, `e_size` and the mouse events.
 
+#include "platform/wl/picture.h"
 #include "platform/wl/window.h"
 
 #include <optional>
@@ -25,6 +26,13 @@ public:
 
     /// In the window's font from the top left corner, clipped to the box, with tabs expanded.
     virtual void draw_text(const rct& box, std::string_view text, const wl_text_style& style) = 0;
+
+    /// Stretches the whole picture over the box.
+    virtual void draw_picture(const rct& box, const wl_picture& picture) = 0;
+
+    /// Inverts the pixels along the edges, `right` and `bottom` included, so that it shows on any
+    /// picture. The corners may be given in any order.
+    virtual void invert_outline(const rct& box) = 0;
 };
 
 wl_window wl_new_drawn_window(std::string_view caption, const rct& place, wl_handler handler);
@@ -42,6 +50,9 @@ struct wl_scrolling {
     wl_size page_step;
 };
 void wl_set_scrolling(wl_window window, const wl_scrolling& scrolling);
+
+enum class wl_cursor { arrow, pointing_hand, closed_hand };
+void wl_set_window_cursor(wl_window window, wl_cursor cursor);
 
 /// Has the window painted again.
 void wl_invalidate_window(wl_window window);

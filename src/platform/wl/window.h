@@ -33,6 +33,9 @@ void wl_show_window(wl_window window, bool shown);
 pnt wl_window_position(wl_window window);
 void wl_move_window(wl_window window, pnt position);
 
+/// Has a dialog that is not shown yet cover the whole screen, without a frame.
+void wl_window_to_screen(wl_window window);
+
 /// Shows the wait cursor while it lives. Boxes and dialogs that open meanwhile have the usual one.
 class [[nodiscard]] wait_cursor {
 public:

@@ -1,12 +1,15 @@
 #include "platform/wl/qt/canvas_view.h"
 
 #include "platform/wl/qt/convert.h"
+#include "platform/wl/qt/picture_content.h"
 #include "platform/wl/qt/registry.h"
 #include "platform/wl/qt/task_frame.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <array>
 
 namespace zolt {
 namespace qt {
@@ -32,6 +35,19 @@ public:
             painter_.fillRect(to_qt(box), to_qt(*style.background));
         painter_.setPen(style.color ? to_qt(*style.color) : palette_.color(QPalette::Text));
         painter_.drawText(to_qt(box), text_flags(style.wrapped), shown(text));
+    }
+
+    void draw_picture(const rct& box, const wl_picture& picture) override {
+        qt::draw_picture(painter_, picture, to_qt(box));
+    }
+
+    void invert_outline(const rct& box) override {
+        painter_.save();
+        painter_.setCompositionMode(QPainter::CompositionMode_Difference);
+        painter_.setPen(Qt::white);
+        painter_.drawRect(std::min(box.left, box.right), std::min(box.top, box.bottom),
+                          std::abs(box.width()), std::abs(box.height()));
+        painter_.restore();
     }
 
 private:
@@ -120,6 +136,12 @@ wl_size wl_text_extent(wl_window window, std::string_view text, std::optional<in
 
 void wl_set_scrolling(wl_window window, const wl_scrolling& scrolling) {
     qt::widget_as<canvas_view>(window).set_scrolling(scrolling);
+}
+
+void wl_set_window_cursor(wl_window window, wl_cursor cursor) {
+    constexpr std::array shapes{Qt::ArrowCursor, Qt::PointingHandCursor, Qt::ClosedHandCursor};
+    qt::widget_as<canvas_view>(window).viewport()->setCursor(
+        shapes.at(static_cast<std::size_t>(cursor)));
 }
 
 void wl_invalidate_window(wl_window window) {

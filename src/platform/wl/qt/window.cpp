@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace zolt {
@@ -76,6 +77,14 @@ void wl_move_window(wl_window window, pnt position) {
     // The screen that the position lay on may have been taken away.
     if (QGuiApplication::screenAt(qt::to_qt(position)))
         widget_of(window).move(qt::to_qt(position));
+}
+
+void wl_window_to_screen(wl_window window) {
+    QWidget& widget = widget_of(window);
+    // Some window managers refuse a dialog the full-screen state, so it is given the size as well.
+    widget.setWindowFlag(Qt::FramelessWindowHint);
+    widget.setGeometry(widget.screen()->geometry());
+    widget.setWindowState(Qt::WindowFullScreen);
 }
 
 wait_cursor::wait_cursor() {
