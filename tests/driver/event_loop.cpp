@@ -34,7 +34,7 @@ void start_toolkit() {
     static int argc = 1;
     static std::array<char*, 2> argv{name.data(), nullptr};
     // Never destroyed: Qt cannot be shut down safely after main has returned.
-    [[maybe_unused]] static auto* const toolkit = new wl_application(argc, argv.data(), name);
+    [[maybe_unused]] static auto* volatile toolkit = new wl_application(argc, argv.data(), name);
 }
 
 driver::event_loop::event_loop() {
