@@ -46,14 +46,15 @@ public:
     metafile_builder& record(int function, const std::vector<int>& words,
                              std::string_view tail = {});
 
+    /// After a `record` that creates a pen, a brush or a font.
+    metafile_builder& select_new_object();
+
     std::string plain() const;
 
     /// With the header that makes one unit of the window a pixel.
     std::string placeable() const;
 
 private:
-    metafile_builder& select_new_object();
-
     rct window_;
     std::string records_;
     int objects_ = 0;

@@ -34,6 +34,10 @@ std::optional<wl_picture> wl_picture::decode(wl_picture_kind kind, std::string b
         content->bytes = qt::bitmap_file(std::move(bytes));
         content->pixels = qt::bitmap_pixels(content->bytes);
         content->size = content->pixels.size();
+    } else {
+        content->bytes = std::move(bytes);
+        content->layout = qt::measure_metafile(content->bytes);
+        content->size = content->layout ? content->layout->natural_size : QSize();
     }
     if (content->size.isEmpty())
         return std::nullopt;
@@ -74,7 +78,8 @@ const QImage& qt::picture_content::at_size(QSize wanted) const {
         return pixels;
     wanted = within_limits(wanted);
     if (wanted != rendered_.size())
-        rendered_ = pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        rendered_ = layout ? render_metafile(bytes, *layout, wanted)
+                           : pixels.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return rendered_;
 }
 

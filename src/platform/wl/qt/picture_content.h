@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/wl/picture.h"
+#include "platform/wl/qt/metafile.h"
 
 #include <QImage>
 
@@ -14,8 +15,9 @@ public:
     std::string bytes;
     QSize size;
 
-    /// A bitmap's pixels. A metafile has none.
+    /// A bitmap has the one, a metafile the other.
     QImage pixels;
+    std::optional<metafile_layout> layout;
 
     /// The picture at a size. The last one is kept, so that a repaint is no more than a copy.
     const QImage& at_size(QSize wanted) const;
