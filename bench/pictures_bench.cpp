@@ -1,8 +1,12 @@
+#include "driver/driver.h"
 #include "picctl/picture_records.h"
 #include "picctl/pictures_db.h"
+#include "platform/wl/qt/picture_content.h"
 #include "support/scratch_directory.h"
 #include "support/test_pictures.h"
 #include "support/test_store.h"
+
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -40,6 +44,21 @@ void fetch_one_picture_among(benchmark::State& state) {
     }
 }
 BENCHMARK(fetch_one_picture_among)->Arg(5)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+void repaint_a_metafile_of_shapes(benchmark::State& state) {
+    start_toolkit();
+    metafile_builder file({0, 0, 1000, 1000});
+    for (int shape = 0; shape < state.range(0); ++shape)
+        file.ellipse({shape % 900, shape % 700, shape % 900 + 100, shape % 700 + 100});
+    const wl_picture picture = wl_picture::decode(wl_picture_kind::metafile, file.plain()).value();
+
+    QImage screen(400, 300, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    qt::draw_picture(painter, picture, screen.rect());
+    for ([[maybe_unused]] auto round : state)
+        qt::draw_picture(painter, picture, screen.rect());
+}
+BENCHMARK(repaint_a_metafile_of_shapes)->Arg(5)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zolt::test
