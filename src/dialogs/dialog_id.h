@@ -28,6 +28,7 @@ enum class dialog_id {
     display = 219,
     about = 221,
     pick_from_list = 223,
+    find_and_replace = 400,
 };
 
 } // namespace zolt

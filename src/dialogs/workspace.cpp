@@ -11,4 +11,9 @@ std::optional<wl_font> workspace::choose_font(font_use use, const wl_font& initi
     return chosen;
 }
 
+void workspace::change_window_font(font_use use, wl_window window) {
+    if (const auto chosen = choose_font(use, wl_window_font(window)))
+        wl_put_window_font(window, *chosen);
+}
+
 } // namespace zolt

@@ -21,9 +21,11 @@ void wl_replace_event_handler(wl_window window, wl_handler handler);
 std::string wl_window_text(wl_window window);
 void wl_put_window_text(wl_window window, std::string_view text);
 
+wl_font wl_window_font(wl_window window);
 void wl_put_window_font(wl_window window, const wl_font& font);
 
-/// Brings the window to the front, restored if it was minimised, and gives it the keyboard.
+/// Brings the window to the front, restored if it was minimised, and gives it the keyboard. The
+/// text of a one-line field is selected, so that typing replaces it.
 void wl_focus_window(wl_window window);
 
 void wl_enable_window(wl_window window, bool enabled);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -42,6 +43,10 @@ void wl_put_window_text(wl_window window, std::string_view text) {
     widget.setProperty(text_property(widget), qt::shown(text));
 }
 
+wl_font wl_window_font(wl_window window) {
+    return qt::from_qt(widget_of(window).font());
+}
+
 void wl_put_window_font(wl_window window, const wl_font& font) {
     widget_of(window).setFont(qt::to_qt(font));
 }
@@ -53,6 +58,8 @@ void wl_focus_window(wl_window window) {
             frame->showNormal();
         frame->mdiArea()->setActiveSubWindow(frame);
     }
+    if (auto* line = qobject_cast<QLineEdit*>(&widget))
+        line->selectAll();
     if (widget.isWindow())
         widget.raise();
     else
