@@ -31,6 +31,17 @@ void define_all(test_store& store, std::string_view text) {
     }
 }
 
+std::string repeated(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+void prepend_config(test_store& store, std::string_view rows) {
+    store.config.load(rt_format("%\n%", rows, config_facts::default_text()));
+}
+
 std::string generated_kb(int parameters) {
     const auto operand = [&](int number) {
         return number <= parameters ? rt_format("p%", number) : rt_format("%", 10000 + number % 97);
