@@ -24,15 +24,17 @@ void parse_and_store(benchmark::State& state) {
     const std::string text = test::generated_kb(static_cast<int>(state.range(0)));
     const std::vector<std::string_view> objects = test::object_texts(text);
     test::test_store store;
+    // An untimed round first has the system hand over the memory, for every size alike.
+    test::define_all(store, text);
     for ([[maybe_unused]] const auto round : state) {
+        state.PauseTiming();
+        store.kb = {};
+        state.ResumeTiming();
         for (const std::string_view object : objects) {
             const auto kind = declared_kind(store.config, object).value_or(object_kind::title);
             if (parse_object(store.kb, store.config, kind, std::string(object)).index() != 0)
                 state.SkipWithError("a syntax error");
         }
-        state.PauseTiming();
-        store.kb = {};
-        state.ResumeTiming();
     }
     state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
     state.counters["peak_MB"] = peak_megabytes();

@@ -4,10 +4,9 @@
 
 namespace zolt {
 
-/// How many sections, parameters and operators the walk may be inside at once. It leaves room for a
-/// chain of a thousand references, each several operators deep, and still fits a stack of 8 MB
-/// with the large frames of a sanitized build.
-inline constexpr int max_check_depth = 10000;
+/// How many sections and parameters the walk may be inside at once. A chain of a thousand passes,
+/// and the 3 KB that each level takes in a sanitized build stay well within a stack of 8 MB.
+inline constexpr int max_check_depth = 1500;
 
 struct check_too_deep : std::runtime_error {
     check_too_deep() : runtime_error("the check is nested too deeply") {}

@@ -1,6 +1,5 @@
 #include "checker/expression_check.h"
 
-#include "checker/check_depth.h"
 #include "language/builtins.h"
 #include "language/expr_position.h"
 #include "platform/rt/utility.h"
@@ -70,55 +69,22 @@ const function_info* function_of(const ex::c_func& call) {
     return function ? function : function_signature(rt_lower(call.name));
 }
 
-} // namespace
-
+/// `known` and `clear_value` take the name of a parameter that stands alone as their argument, not
+/// its value. It is then neither checked nor counted as used.
 bool names_a_parameter(const expr_list& arguments) {
     return arguments.size() == 1 && arguments.front().as<ex::c_var>();
 }
+
+} // namespace
 
 expression_check::expression_check(const kb_facts& kb, const config_facts& config, int& depth)
     : kb_(kb), config_(config), depth_(depth) {
     reached_.reserve(kb.parameters.size());
 }
 
-par_type expression_check::check_expr(const error_place& place, const expr& whole,
-                                      par_type expected) {
-    if (const auto* reference = whole.as<ex::c_var>())
-        return check_param_ref(place, reference->name, reference->position, expected);
-    if (const auto* call = whole.as<ex::c_func>())
-        return check_func_call(place, *call, expected);
-    if (const auto* picture = whole.as<ex::c_pic>())
-        place.fail(position_in_picture(*picture), config_.msg_text("chck_typeerror"));
-    if (const std::optional<typed_constant> constant = as_constant(whole))
-        return match_type(place, constant->position, constant->type, expected);
-    return check_operator(place, whole);
-}
-
-par_type expression_check::check_operator(const error_place& place, const expr& whole) {
-    const depth_guard level(depth_);
-    if (const auto* relation = whole.as<ex::rel>()) {
-        check_expr(place, *relation->right, check_expr(place, *relation->left, par_type::dummy));
-        return par_type::fact;
-    }
-    const typed_operands operands = operands_of(whole);
-    if (operands.first)
-        check_expr(place, *operands.first, operands.type);
-    if (operands.second)
-        check_expr(place, *operands.second, operands.type);
-    return operands.type;
-}
-
-par_type expression_check::check_func_call(const error_place& place, const ex::c_func& call,
-                                           par_type expected) {
-    const depth_guard level(depth_);
-    const function_info* function = function_of(call);
-    if (!function)
-        place.fail(call.position, config_.msg_text("chck_fnotdef"));
-    check_arity(place, call.position, call.arguments, function->arguments);
-    match_type(place, call.position, function->result, expected);
-    if (function->id != builtin_function::known || !names_a_parameter(call.arguments))
-        check_args(place, call.arguments, function->arguments);
-    return function->result;
+void expression_check::check_expr(const error_place& place, const expr& whole, par_type expected) {
+    pending_.push_back({&whole, expected});
+    check_pending(place, pending_.size() - 1);
 }
 
 void expression_check::check_texts(const error_place& place, const expr_list& items) {
@@ -128,17 +94,76 @@ void expression_check::check_texts(const error_place& place, const expr_list& it
     }
 }
 
-void expression_check::check_arity(const error_place& place, src_pos position,
-                                   const expr_list& arguments,
-                                   std::span<const par_type> types) const {
-    if (arguments.size() != types.size())
-        place.fail(position, config_.msg_text("chck_ill_arity") + std::to_string(types.size()));
+void expression_check::check_call(const error_place& place, const act::call& call) {
+    const procedure_info* procedure = procedure_signature(rt_lower(call.procedure));
+    if (!procedure)
+        return;
+    check_arity(place, call.position, call.arguments.size(), procedure->arguments.size());
+    if (procedure->id == builtin_procedure::clear_value && names_a_parameter(call.arguments))
+        return;
+    const std::size_t first = pending_.size();
+    push_args(call.arguments, procedure->arguments);
+    check_pending(place, first);
 }
 
-void expression_check::check_args(const error_place& place, const expr_list& arguments,
-                                  std::span<const par_type> types) {
-    for (std::size_t i = 0; i < arguments.size(); ++i)
-        check_expr(place, arguments[i], types[i]);
+void expression_check::check_pending(const error_place& place, std::size_t first) {
+    while (pending_.size() > first) {
+        const std::size_t index = pending_.size() - 1;
+        const pending_expr next = pending_[index];
+        pending_.pop_back();
+        const par_type type = check_node(place, *next.node, next.expected);
+        if (next.sets_next_type)
+            pending_[index - 1].expected = type;
+    }
+}
+
+par_type expression_check::check_node(const error_place& place, const expr& whole,
+                                      par_type expected) {
+    if (const auto* reference = whole.as<ex::c_var>())
+        return check_param_ref(place, reference->name, reference->position, expected);
+    if (const auto* call = whole.as<ex::c_func>())
+        return check_func_call(place, *call, expected);
+    if (const auto* picture = whole.as<ex::c_pic>())
+        place.fail(position_in_picture(*picture), config_.msg_text("chck_typeerror"));
+    if (const std::optional<typed_constant> constant = as_constant(whole))
+        return match_type(place, constant->position, constant->type, expected);
+    return push_operands(whole);
+}
+
+par_type expression_check::check_func_call(const error_place& place, const ex::c_func& call,
+                                           par_type expected) {
+    const function_info* function = function_of(call);
+    if (!function)
+        place.fail(call.position, config_.msg_text("chck_fnotdef"));
+    check_arity(place, call.position, call.arguments.size(), function->arguments.size());
+    if (function->id != builtin_function::known || !names_a_parameter(call.arguments))
+        push_args(call.arguments, function->arguments);
+    return match_type(place, call.position, function->result, expected);
+}
+
+par_type expression_check::push_operands(const expr& whole) {
+    if (const auto* relation = whole.as<ex::rel>()) {
+        pending_.push_back({&*relation->right, par_type::dummy});
+        pending_.push_back({&*relation->left, par_type::dummy, true});
+        return par_type::fact;
+    }
+    const typed_operands operands = operands_of(whole);
+    for (const expr* operand : {operands.second, operands.first}) {
+        if (operand)
+            pending_.push_back({operand, operands.type});
+    }
+    return operands.type;
+}
+
+void expression_check::push_args(const expr_list& arguments, std::span<const par_type> types) {
+    for (std::size_t i = arguments.size(); i > 0; --i)
+        pending_.push_back({&arguments[i - 1], types[i - 1]});
+}
+
+void expression_check::check_arity(const error_place& place, src_pos position, std::size_t count,
+                                   std::size_t arity) const {
+    if (count != arity)
+        place.fail(position, config_.msg_text("chck_ill_arity") + std::to_string(arity));
 }
 
 par_type expression_check::match_type(const error_place& place, src_pos position, par_type actual,

@@ -15,9 +15,8 @@ public:
     /// `depth` is shared with the caller, whose recursion uses the same stack.
     expression_check(const kb_facts& kb, const config_facts& config, int& depth);
 
-    /// Gives the type of the expression. An operator's result is not held against `expected`; only
-    /// its operands are tested.
-    par_type check_expr(const error_place& place, const expr& whole, par_type expected);
+    /// An operator's result is not held against `expected`; only its operands are tested.
+    void check_expr(const error_place& place, const expr& whole, par_type expected);
 
     /// Only the parameters and function calls of a text are looked at.
     void check_texts(const error_place& place, const expr_list& items);
@@ -27,12 +26,7 @@ public:
                              par_type expected);
     void check_category_ref(const error_place& place, std::string_view name, src_pos position);
 
-    void check_arity(const error_place& place, src_pos position, const expr_list& arguments,
-                     std::span<const par_type> types) const;
-
-    /// Only for arguments whose number has been checked.
-    void check_args(const error_place& place, const expr_list& arguments,
-                    std::span<const par_type> types);
+    void check_call(const error_place& place, const act::call& call);
 
     /// Whether its definition has been checked.
     bool used(const vars& parameter) const;
@@ -40,9 +34,23 @@ public:
 private:
     enum class progress { unseen, on_path, checked };
 
-    // Expressions, in expression_check.cpp.
+    struct pending_expr {
+        const expr* node;
+        par_type expected;
+
+        /// The left side of a comparison: the right side, which waits under it, must have its type.
+        bool sets_next_type = false;
+    };
+
+    // Expressions, in expression_check.cpp. The check of a node gives its type and leaves its
+    // operands in `pending_`.
+    void check_pending(const error_place& place, std::size_t first);
+    par_type check_node(const error_place& place, const expr& whole, par_type expected);
     par_type check_func_call(const error_place& place, const ex::c_func& call, par_type expected);
-    par_type check_operator(const error_place& place, const expr& whole);
+    par_type push_operands(const expr& whole);
+    void push_args(const expr_list& arguments, std::span<const par_type> types);
+    void check_arity(const error_place& place, src_pos position, std::size_t count,
+                     std::size_t arity) const;
     par_type match_type(const error_place& place, src_pos position, par_type actual,
                         par_type expected) const;
 
@@ -52,7 +60,7 @@ private:
                             src_pos position) const;
     bool check_param_definition(const vars& parameter, std::string_view written, progress& state);
     bool check_par_def(const error_place& place, const par_def& definition);
-    bool check_rules(const error_place& place, par_type type, const rule_list& rules);
+    bool check_rules(const error_place& place, par_type type, std::span<const rule_item> rules);
     void check_phrase_rules(const error_place& place, const def::phrase& definition);
     void check_option_rules(const error_place& place, const def::category& definition);
 
@@ -63,10 +71,10 @@ private:
 
     /// The parameters whose definitions are being checked, as the references spell them.
     std::vector<std::string_view> path_;
-};
 
-/// `known` and `clear_value` take the name of a parameter that stands alone as their argument, not
-/// its value. It is then neither checked nor counted as used.
-bool names_a_parameter(const expr_list& arguments);
+    /// What waits to be checked, the next one last. Without it a chain of references would need
+    /// stack for all the operators around each link.
+    std::vector<pending_expr> pending_;
+};
 
 } // namespace zolt

@@ -59,7 +59,7 @@ bool expression_check::check_param_definition(const vars& parameter, std::string
 
 bool expression_check::check_par_def(const error_place& place, const par_def& definition) {
     if (const auto* fact = std::get_if<def::fact>(&definition))
-        return check_rules(place, par_type::fact, fact->rules);
+        return check_rules(place, par_type::fact, rules_of(*fact));
     if (const auto* number = std::get_if<def::number>(&definition))
         return check_rules(place, par_type::number, number->rules);
     if (const auto* phrase = std::get_if<def::phrase>(&definition))
@@ -70,18 +70,17 @@ bool expression_check::check_par_def(const error_place& place, const par_def& de
 }
 
 bool expression_check::check_rules(const error_place& place, par_type type,
-                                   const rule_list& rules) {
-    const bool boolean = type == par_type::fact;
+                                   std::span<const rule_item> rules) {
     for (const rule_item& item : rules) {
         const auto* conditional = std::get_if<rule::if_<expr>>(&item.node);
         const auto* number = std::get_if<rule::exp>(&item.node);
         if (conditional) {
             check_expr(place, conditional->condition, par_type::fact);
             check_expr(place, conditional->value, type);
-        } else if (boolean == (number != nullptr)) {
-            return false;
-        } else if (number) {
+        } else if (number && type == par_type::number) {
             check_expr(place, number->value, type);
+        } else if (number || type == par_type::number) {
+            return false;
         } else if (const auto* plain = std::get_if<rule::boolexp>(&item.node)) {
             check_expr(place, plain->value, type);
         } else if (const auto* facts = std::get_if<rule::boolfacts>(&item.node)) {

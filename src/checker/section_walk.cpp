@@ -2,7 +2,6 @@
 
 #include "checker/check_depth.h"
 #include "checker/type_tests.h"
-#include "language/builtins.h"
 
 namespace zolt {
 
@@ -34,21 +33,12 @@ void section_walk::check_action(const error_place& place, const action& statemen
     } else if (const auto* refer_par = std::get_if<act::refer_par>(&statement)) {
         walk_option_sections(place, *refer_par);
     } else if (const auto* call = std::get_if<act::call>(&statement)) {
-        check_call(place, *call);
+        expressions_.check_call(place, *call);
     } else if (const auto* assign = std::get_if<act::assign>(&statement)) {
         const par_type type = expressions_.check_param_ref(place, assign->parameter,
                                                            assign->position, par_type::dummy);
         expressions_.check_expr(place, assign->value, type);
     }
-}
-
-void section_walk::check_call(const error_place& place, const act::call& call) {
-    const procedure_info* procedure = procedure_signature(rt_lower(call.procedure));
-    if (!procedure)
-        return;
-    expressions_.check_arity(place, call.position, call.arguments, procedure->arguments);
-    if (procedure->id != builtin_procedure::clear_value || !names_a_parameter(call.arguments))
-        expressions_.check_args(place, call.arguments, procedure->arguments);
 }
 
 void section_walk::walk_option_sections(const error_place& place, const act::refer_par& reference) {

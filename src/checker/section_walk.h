@@ -27,7 +27,6 @@ private:
     enum class progress { on_path, walked };
 
     void check_action(const error_place& place, const action& statement);
-    void check_call(const error_place& place, const act::call& call);
     void walk_option_sections(const error_place& place, const act::refer_par& reference);
 
     /// Says whether there is such a section.

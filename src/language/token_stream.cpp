@@ -2,9 +2,29 @@
 
 namespace zolt {
 
-void token_stream::fail_expected(msg_key expected) const {
-    throw parse_error{next().position,
-                      config_.msg_text(expected) + config_.msg_text("pars_illexpect")};
+const pos_token& token_stream::take_any_token() {
+    const pos_token& taken = next();
+    if (next_ + 1 < tokens_.size())
+        ++next_;
+    return taken;
+}
+
+bool token_stream::take_token(token kind) {
+    if (!at(kind))
+        return false;
+    take_any_token();
+    return true;
+}
+
+const pos_token& token_stream::expect_token(token kind, msg_key expected) {
+    expect_one_of({kind}, expected);
+    return take_any_token();
+}
+
+void token_stream::expect_one_of(token_set kinds, msg_key expected) const {
+    if (!kinds.contains(next().kind))
+        throw parse_error{next().position,
+                          config_.msg_text(expected) + config_.msg_text("pars_illexpect")};
 }
 
 void token_stream::fail(msg_key message) const {

@@ -45,35 +45,18 @@ public:
     bool at(token kind) const { return next().kind == kind; }
 
     /// Never goes beyond the closing `eof`.
-    const pos_token& take_any_token() {
-        const pos_token& taken = next();
-        if (next_ + 1 < tokens_.size())
-            ++next_;
-        return taken;
-    }
+    const pos_token& take_any_token();
 
     /// Takes the next token if it is of this kind.
-    bool take_token(token kind) {
-        if (!at(kind))
-            return false;
-        take_any_token();
-        return true;
-    }
+    bool take_token(token kind);
 
     /// Takes a token that must be of this kind.
-    const pos_token& expect_token(token kind, msg_key expected) {
-        expect_one_of({kind}, expected);
-        return take_any_token();
-    }
+    const pos_token& expect_token(token kind, msg_key expected);
 
-    /// Takes nothing.
-    void expect_one_of(token_set kinds, msg_key expected) const {
-        if (!kinds.contains(next().kind))
-            fail_expected(expected);
-    }
+    /// Takes nothing. Like `expect_token`, it throws the key's text with " expected".
+    void expect_one_of(token_set kinds, msg_key expected) const;
 
-    /// Both throw an error at the next token: the key's text, with or without " expected".
-    [[noreturn]] void fail_expected(msg_key expected) const;
+    /// Throws the key's text as an error at the next token.
     [[noreturn]] void fail(msg_key message) const;
 
     std::size_t mark() const { return next_; }

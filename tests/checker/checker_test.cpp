@@ -175,32 +175,43 @@ TEST_F(Checker, CopesWithFactsThatNoTextGives) {
 }
 
 TEST_F(Checker, FollowsLongChainsUpToItsLimit) {
+    // A link has its own number at "#" and that of the next link at "+".
     struct chain {
-        std::string_view first, link, last;
+        std::string first, link, last;
     };
-    for (const chain& each : std::initializer_list<chain>{
-             {"do s0", "section s% do s%\n", "section s% exit"},
-             {"do s0", "section s% do_section_of c%\n", "section s% exit"},
-             {"advice p0", "parameter p% type text rules p%.\n", "parameter p% type text"},
-             {"advice p0", "parameter p% type number rules p%.\n", "parameter p% type number"},
-             {"advice p0", "parameter p% type number rules abs(abs(p%)).\n",
-              "parameter p% type number"},
-             {"advice p0", "parameter p% type number rules 1 if not (abs(p% + 1) * 2 > 0).\n",
-              "parameter p% type number"}}) {
+    const chain chains[] = {
+        {"do s0", "section s# do s+", "section s# exit"},
+        {"do s0", "section s# do_section_of c#\nparameter c# type category options s+.",
+         "section s# exit"},
+        {"advice p0", "parameter p# type text rules p+.", "parameter p# type text"},
+        {"advice p0", "parameter p# type boolean options . rules p+.", "parameter p# type boolean"},
+        {"advice p0", "parameter p# type number rules 1 if not (abs(---p+) * 2 * 3 * 4 * 5 > 0).",
+         "parameter p# type number"},
+    };
+    const auto numbered = [](std::string_view link, int number) {
+        std::string text = "\n";
+        for (const char c : link)
+            text += c == '#' || c == '+' ? std::to_string(number + (c == '+')) : std::string(1, c);
+        return text;
+    };
+    for (const chain& each : chains) {
         const auto check_chain = [&](int length) {
-            std::string text = rt_format("section start %\n", each.first);
-            for (int i = 0; i < length; ++i) {
-                text += rt_format(each.link, i, i + 1);
-                if (each.link.find("do_section_of") != std::string_view::npos)
-                    text += rt_format("parameter c% type category options s%.\n", i + 1, i + 1);
-            }
-            return check(text + rt_format(each.last, length));
+            std::string text = "section start " + each.first;
+            for (int i = 0; i < length; ++i)
+                text += numbered(each.link, i);
+            return check(text + numbered(each.last, length));
         };
         SCOPED_TRACE(each.link);
         EXPECT_EQ(check_chain(1000), check_result(check_passed{"No errors found"}));
         expect_abandoned(check_chain(max_check_depth),
                          "ZOLT:  impossible (lack of heap or interrupted)");
     }
+}
+
+TEST_F(Checker, ChecksTheDeepestExpression) {
+    const int operators = max_expr_depth - 1;
+    EXPECT_EQ(report_of("section start if true" + test::repeated(" = true", operators) + " exit"),
+              "No errors found");
 }
 
 } // namespace
