@@ -63,10 +63,8 @@ wl_size picture_control::client_size() const {
     return wl_visible_size(window_);
 }
 
-// The box that reports an unreadable picture may have seen the dialog go.
 void picture_control::repaint() const {
-    if (wl_window_exists(window_))
-        wl_invalidate_window(window_);
+    wl_invalidate_window(window_);
 }
 
 bool picture_control::picctl_eh(const wl_event& event) {

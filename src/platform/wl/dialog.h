@@ -51,4 +51,14 @@ void wl_listbox_set_items(wl_window list, const std::vector<std::string>& items)
 void wl_listbox_select(wl_window list, std::optional<std::size_t> index);
 [[nodiscard]] std::optional<std::size_t> wl_listbox_selected_index(wl_window list);
 
+/// The page that a tab control shows, counted from 0.
+int wl_tab_current_page(wl_window tabs);
+
+/// Scroll bars that are controls of their own, from 0 up to a limit. No `e_control` is sent.
+void wl_scrollbar_set_thumb(wl_window bar, int position, int limit);
+int wl_scrollbar_thumb(wl_window bar);
+
+/// What is typed or pasted into the edit field turns into small letters.
+void wl_restrict_to_lower_case(wl_window field);
+
 } // namespace zolt

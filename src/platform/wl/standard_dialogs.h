@@ -14,6 +14,9 @@ namespace zolt {
 void wl_info_box_titled(std::string_view caption, std::string_view text);
 void wl_error_box(std::string_view text);
 
+[[nodiscard]] std::optional<std::string>
+wl_ask_string(std::string_view caption, std::string_view prompt, std::string_view initial);
+
 [[nodiscard]] std::optional<wl_font> wl_font_dialog(const wl_font& initial);
 
 struct wl_file_filter {

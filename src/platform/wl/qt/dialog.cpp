@@ -2,6 +2,7 @@
 
 #include "embedded/dialog_forms.h"
 #include "platform/rt/error.h"
+#include "platform/rt/text.h"
 #include "platform/wl/qt/convert.h"
 #include "platform/wl/qt/modal.h"
 #include "platform/wl/qt/registry.h"
@@ -12,6 +13,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -63,6 +67,10 @@ private:
             connect(drop_down, &QComboBox::activated, this, sends(wl_notice::changed));
         } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
             connect(line, &QLineEdit::textEdited, this, sends(wl_notice::changed));
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
+            connect(tabs, &QTabWidget::currentChanged, this, sends(wl_notice::changed));
+        } else if (auto* bar = qobject_cast<QScrollBar*>(control)) {
+            connect(bar, &QScrollBar::valueChanged, this, sends(wl_notice::changed));
         }
     }
 
@@ -71,6 +79,16 @@ private:
             return;
         if (event.control == dialog_button::ok || event.control == dialog_button::cancel)
             done(event.control.number());
+    }
+};
+
+class lower_case_validator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& /*caret*/) const override {
+        text = qt::to_qt(rt_lower(text.toStdString()));
+        return Acceptable;
     }
 };
 
@@ -159,6 +177,26 @@ std::optional<std::size_t> wl_listbox_selected_index(wl_window list) {
     else if (const auto& rows = qt::widget_as<QListWidget>(list); !rows.selectedItems().empty())
         row = rows.row(rows.selectedItems().front());
     return row < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(row));
+}
+
+int wl_tab_current_page(wl_window tabs) {
+    return qt::widget_as<QTabWidget>(tabs).currentIndex();
+}
+
+void wl_scrollbar_set_thumb(wl_window bar, int position, int limit) {
+    auto& widget = qt::widget_as<QScrollBar>(bar);
+    const QSignalBlocker quiet(widget);
+    widget.setRange(0, limit);
+    widget.setValue(position);
+}
+
+int wl_scrollbar_thumb(wl_window bar) {
+    return qt::widget_as<QScrollBar>(bar).value();
+}
+
+void wl_restrict_to_lower_case(wl_window field) {
+    auto& line = qt::widget_as<QLineEdit>(field);
+    line.setValidator(new lower_case_validator(&line));
 }
 
 } // namespace zolt

@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace zolt {
@@ -66,6 +67,17 @@ void wl_info_box_titled(std::string_view caption, std::string_view text) {
 
 void wl_error_box(std::string_view text) {
     show_box(QMessageBox::Critical, "Error", text);
+}
+
+std::optional<std::string> wl_ask_string(std::string_view caption, std::string_view prompt,
+                                         std::string_view initial) {
+    QInputDialog dialog(qt::dialog_parent());
+    dialog.setWindowTitle(qt::shown(caption));
+    dialog.setLabelText(qt::shown(prompt));
+    dialog.setTextValue(qt::shown(initial));
+    if (qt::run_modal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue().toStdString();
 }
 
 std::optional<wl_font> wl_font_dialog(const wl_font& initial) {
