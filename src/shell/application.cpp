@@ -55,6 +55,7 @@ void application::close_task_window() {
 }
 
 void application::shut_down() {
+    pictures_.pictures_shutdown();
     desk_.fonts.save_settings();
 }
 

@@ -2,6 +2,8 @@
 
 #include "dialogs/boxes.h"
 #include "dialogs/workspace.h"
+#include "picctl/pictures_menu.h"
+#include "platform/wl/task_window.h"
 #include "shell/command_line.h"
 #include "shell/menu_state.h"
 
@@ -37,6 +39,8 @@ private:
     screen_boxes boxes_;
     reports report_{config_, boxes_};
     workspace desk_{{kb_, config_, report_}};
+    pictures_db pictures_{desk_, tp_msgwin_write};
+    pictures_menu pictures_menu_{desk_, pictures_};
 
     wl_window task_window_;
 };

@@ -37,6 +37,8 @@ bool application::carry_out(command id) {
         // Title
 
         // Pictures
+        {pictures_db, [&] { pictures_menu_.edit_pictures(); }},
+        {pack_pictures_db, [&] { pictures_menu_.pack_pictures(); }},
 
         // Help
         {about, [&] { show_about_dialog(config_); }},
