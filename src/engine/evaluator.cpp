@@ -12,11 +12,7 @@ namespace {
 
 constexpr std::string_view value_line_break = "\r\n";
 
-// The functions that recurse are kept out of line: inlined into `eval_expr`, the locals of them all
-// would be on the stack at every level.
-
-[[gnu::noinline]] maybe_value operands_value(turn& run, const expr& left, token operation,
-                                             const expr& right) {
+maybe_value operands_value(turn& run, const expr& left, token operation, const expr& right) {
     const maybe_value a = eval_expr(run, left);
     if (!a)
         return std::nullopt;
@@ -35,7 +31,7 @@ maybe_value compute(turn& run, const ex::rel& node) {
     return operands_value(run, *node.left, node.relation, *node.right);
 }
 
-[[gnu::noinline]] maybe_value compute(turn& run, const ex::and_& node) {
+maybe_value compute(turn& run, const ex::and_& node) {
     const maybe_value left = eval_expr(run, *node.left);
     if (!left)
         return std::nullopt;
@@ -44,7 +40,7 @@ maybe_value compute(turn& run, const ex::rel& node) {
     return eval_expr(run, *node.right);
 }
 
-[[gnu::noinline]] maybe_value compute(turn& run, const ex::or_& node) {
+maybe_value compute(turn& run, const ex::or_& node) {
     const maybe_value left = eval_expr(run, *node.left);
     if (!left)
         return std::nullopt;
@@ -53,7 +49,7 @@ maybe_value compute(turn& run, const ex::rel& node) {
     return eval_expr(run, *node.right);
 }
 
-[[gnu::noinline]] maybe_value compute(turn& run, const ex::not_& node) {
+maybe_value compute(turn& run, const ex::not_& node) {
     const maybe_value operand = eval_expr(run, *node.operand);
     return operand ? not_value(*operand) : std::nullopt;
 }
@@ -67,7 +63,7 @@ maybe_value compute(turn&, const ex::c_pic&) {
     return std::nullopt;
 }
 
-[[gnu::noinline]] maybe_value function_value(turn& run, const ex::c_func& call) {
+maybe_value function_value(turn& run, const ex::c_func& call) {
     const auto arguments = eval_expr_list(run, call.arguments);
     return arguments ? call_function(run.state, call.name, *arguments) : std::nullopt;
 }
@@ -80,8 +76,8 @@ maybe_value compute(turn& run, const ex::c_func& call) {
 }
 
 template <class Operation>
-[[gnu::noinline]] maybe_value evaluate(turn& run, const Operation& node) {
-    const auto level = run.nest(nesting::expression);
+maybe_value evaluate(turn& run, const Operation& node) {
+    run.check_stack();
     maybe_value value = run.stop_pending() ? std::nullopt : compute(run, node);
     if (!value && !run.stop_pending())
         report_type_error(run.state);
@@ -93,7 +89,7 @@ maybe_value evaluate(turn&, const ex::constant<Value>& node) {
     return node.value;
 }
 
-[[gnu::noinline]] maybe_value evaluate(turn& run, const ex::c_bool& node) {
+maybe_value evaluate(turn& run, const ex::c_bool& node) {
     if (node.value != truth::unsolveable)
         return node.value;
     report_type_error(run.state);
@@ -104,7 +100,7 @@ maybe_value evaluate(turn& run, const ex::c_var& node) {
     return find_value(run, node.name);
 }
 
-[[gnu::noinline]] maybe_value evaluate(turn&, const ex::nl&) {
+maybe_value evaluate(turn&, const ex::nl&) {
     return std::string(value_line_break);
 }
 
@@ -122,7 +118,7 @@ const std::string* picture_name(const expr& part) {
 }
 
 // The parts that need nothing evaluated.
-[[gnu::noinline]] std::optional<std::string> fixed_text(const expr& part, text_form form) {
+std::optional<std::string> fixed_text(const expr& part, text_form form) {
     if (part.as<ex::nl>())
         return std::string(form == text_form::value ? value_line_break : "\n");
     if (const auto* literal = part.as<ex::c_str>())
@@ -138,7 +134,6 @@ std::optional<std::string> part_text(turn& run, const expr& part, text_form form
     if (!reference && !call)
         return fixed_text(part, form);
 
-    const auto level = run.nest(nesting::expression);
     const maybe_value value = call ? function_value(run, *call) : find_value(run, reference->name);
     if (!value)
         return std::nullopt;

@@ -46,8 +46,7 @@ std::string resolve_picture_name(const kb_facts& kb, const std::string& picture)
     return name ? *name : picture;
 }
 
-// Out of line, since `ask_question` is part of a recursion and should take little of the stack.
-[[gnu::noinline]] void open_question(turn& run, const vars& parameter, std::string_view own_text) {
+void open_question(turn& run, const vars& parameter, std::string_view own_text) {
     engine_state& state = run.state;
     pending_question expected = expected_answer(parameter);
     question asked{

@@ -60,9 +60,8 @@ void section_runner::run_section(const kb_name& name, const place* caller) {
         state_.facts.section = caller->section;
 }
 
-// Out of line like the statements below, so that a call of a section takes little of the stack.
-[[gnu::noinline]] std::vector<paragraph_record>& section_runner::records_of(const kb_name& name,
-                                                                            const place* caller) {
+std::vector<paragraph_record>& section_runner::records_of(const kb_name& name,
+                                                          const place* caller) {
     section_call call = caller ? section_call{caller->section, caller->paragraph, name}
                                : section_call{name, 1, name};
     std::vector<paragraph_record>& records = state_.facts.records[std::move(call)];
@@ -71,7 +70,7 @@ void section_runner::run_section(const kb_name& name, const place* caller) {
     return records;
 }
 
-[[gnu::noinline]] bool section_runner::record_condition(const place& here, const expr& condition) {
+bool section_runner::record_condition(const place& here, const expr& condition) {
     const auto purpose = run_.pursue([&] { return why::nextnode{here.section, here.paragraph}; });
     const auto goal = run_.pursue([&] { return why::cond{condition}; });
     const maybe_value value = eval_expr(run_, condition);
@@ -97,8 +96,7 @@ section_runner::paragraph_end section_runner::run_actions(const place& here,
     return paragraph_end::next;
 }
 
-[[gnu::noinline]] bool section_runner::exec_action(const place& here,
-                                                   const act::display& statement) {
+bool section_runner::exec_action(const place& here, const act::display& statement) {
     const auto parts = render_text_parts(run_, statement.text);
     if (!parts || parts->empty())
         return parts.has_value();
@@ -119,8 +117,7 @@ bool section_runner::exec_action(const place& here, const act::refer& statement)
     return true;
 }
 
-[[gnu::noinline]] bool section_runner::exec_action(const place& here,
-                                                   const act::refer_par& statement) {
+bool section_runner::exec_action(const place& here, const act::refer_par& statement) {
     const maybe_value value = find_value(run_, statement.parameter);
     const auto* section = value ? std::get_if<std::string>(&*value) : nullptr;
     if (section)
@@ -128,7 +125,7 @@ bool section_runner::exec_action(const place& here, const act::refer& statement)
     return section != nullptr;
 }
 
-[[gnu::noinline]] bool section_runner::exec_action(const place&, const act::call& statement) {
+bool section_runner::exec_action(const place&, const act::call& statement) {
     const kb_name* parameter =
         statement.procedure == "clear_value" ? sole_parameter(statement.arguments) : nullptr;
     const auto values =
@@ -147,7 +144,7 @@ bool section_runner::exec_action(const place&, const act::exit&) {
     return true;
 }
 
-[[gnu::noinline]] bool section_runner::exec_action(const place&, const act::chain& statement) {
+bool section_runner::exec_action(const place&, const act::chain& statement) {
     const auto path = statement.file.empty() ? "" : find_chain_file(state_, statement.file);
     if (path)
         run_.chain = {statement.file, *path};
@@ -157,8 +154,7 @@ bool section_runner::exec_action(const place&, const act::exit&) {
     return true;
 }
 
-[[gnu::noinline]] bool section_runner::exec_action(const place& here,
-                                                   const act::assign& statement) {
+bool section_runner::exec_action(const place& here, const act::assign& statement) {
     const auto goal = run_.pursue([&] {
         return why::assign{statement.parameter, statement.value};
     });

@@ -29,8 +29,7 @@ void turn::report_cycle() {
     if (stop_pending())
         return;
     status = exit_status::stopped;
-    const auto used = [&](nesting kind) { return depth_[static_cast<std::size_t>(kind)]; };
-    if (used(nesting::section) > used(nesting::parameter) + used(nesting::expression))
+    if (sections_ > parameters_)
         state.report.error_box_key("chck_csect");
     else
         state.report.error_box_key("chck_cparm");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/consult_facts.h"
+#include "platform/rt/stack.h"
 #include "platform/rt/utility.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ struct chain_target {
 };
 
 /// What the engine can be nested in.
-enum class nesting { expression, parameter, section };
+enum class nesting { parameter, section };
 
 /// One run through the knowledge base. Unlike `consult_facts` it may point into the definitions.
 class turn {
@@ -40,12 +41,17 @@ public:
     /// Counts one more level while the result lives. When that is one too many, it reports the
     /// cycle and makes a stop pending.
     auto nest(nesting kind) {
-        int& used = depth_[static_cast<std::size_t>(kind)];
-        const int weight = kind == nesting::expression ? 1 : definition_weight;
-        used += weight;
-        if (depth_[0] + depth_[1] + depth_[2] > max_depth)
+        int& depth = kind == nesting::section ? sections_ : parameters_;
+        if (++depth > max_depth)
             report_cycle();
-        return scope_exit([&used, weight] { used -= weight; });
+        check_stack();
+        return scope_exit([&depth] { --depth; });
+    }
+
+    /// Likewise for a level that is not counted, when it would leave too little of the stack.
+    void check_stack() {
+        if (rt_stack_left() < stack_reserve)
+            report_cycle();
     }
 
     /// Keeps a goal open while the result lives. Its item is only made if a question is asked.
@@ -63,16 +69,18 @@ public:
     void report_undefined(msg_key what, std::string_view name) const;
 
 private:
-    /// All levels share one stack, so they share one limit, counted in levels of an expression. A
-    /// section may enter itself and still end, which is why a cycle is known by its depth alone.
-    /// There is room for 1,000 sections, 1,000 parameters and the deepest expression all at once,
-    /// and the whole fits into a stack of 8 MB in every build.
-    static constexpr int max_depth = 12000;
-    static constexpr int definition_weight = 3;
+    /// For sections, and for parameters. A section may enter itself and still end, which is why a
+    /// cycle is known by its depth alone.
+    static constexpr int max_depth = 5000;
+
+    /// Each level can hold an expression of the greatest depth, so the count alone does not protect
+    /// the stack. This much is kept for the windows that open at the deepest point.
+    static constexpr std::size_t stack_reserve = std::size_t{512} << 10U;
 
     void report_cycle();
 
-    std::array<int, 3> depth_{};
+    int sections_ = 0;
+    int parameters_ = 0;
     std::vector<std::function<why_item()>> goals_;
 };
 

@@ -14,16 +14,16 @@ maybe_value result_of(turn& run, const expr& expression) {
     return eval_expr(run, expression);
 }
 
-[[gnu::noinline]] maybe_value result_of(turn& run, const expr_list& text) {
+maybe_value result_of(turn& run, const expr_list& text) {
     const auto rendered = render_text(run, text, text_form::value);
     return rendered ? maybe_value(trim_blanks(*rendered)) : std::nullopt;
 }
 
-[[gnu::noinline]] maybe_value result_of(turn&, const kb_name& option) {
+maybe_value result_of(turn&, const kb_name& option) {
     return rt_upper(option);
 }
 
-[[gnu::noinline]] maybe_value result_of(turn& run, const rule::exp& rule) {
+maybe_value result_of(turn& run, const rule::exp& rule) {
     const auto goal = run.pursue([&] { return why::exp{rule.value}; });
     return eval_expr(run, rule.value);
 }
@@ -37,7 +37,7 @@ maybe_value result_of(turn& run, const Rule& rule) {
 }
 
 template <class Value>
-[[gnu::noinline]] maybe_value result_of(turn& run, const rule::if_<Value>& rule) {
+maybe_value result_of(turn& run, const rule::if_<Value>& rule) {
     maybe_value value = result_of(run, rule.condition);
     if (!value)
         return value;
@@ -69,15 +69,13 @@ maybe_value rule_result(turn& run, const rule_item& rule) {
 
 enum class rules_outcome { stored, ask, failed };
 
-[[gnu::noinline]] void store_value(turn& run, const vars& parameter, kb_value&& value,
-                                   std::size_t rule) {
+void store_value(turn& run, const vars& parameter, kb_value&& value, std::size_t rule) {
     run.state.kb.values.add_back(
         {parameter.name, std::move(value), source::rule{static_cast<std::int32_t>(rule)}});
 }
 
 template <class Rule>
-[[gnu::noinline]] rules_outcome try_rules(turn& run, const vars& parameter,
-                                          std::span<const Rule> rules) {
+rules_outcome try_rules(turn& run, const vars& parameter, std::span<const Rule> rules) {
     const auto goal = run.pursue([&] { return why::parm{parameter.name}; });
     for (std::size_t i = 0; i < rules.size(); ++i) {
         maybe_value result = rule_result(run, rules[i]);
@@ -94,13 +92,15 @@ template <class Rule>
     return rules_outcome::ask;
 }
 
+using zolt::rules_of;
+
 template <class Definition>
 auto rules_of(const Definition& definition) {
     return std::span(definition.rules);
 }
 
 // Says whether the parameter has got a value.
-[[gnu::noinline]] bool value_from_definition(turn& run, const kb_name& name) {
+bool value_from_definition(turn& run, const kb_name& name) {
     const vars* parameter = run.state.kb.parameters.find(name);
     if (!parameter) {
         run.report_undefined("chck_pnotdef", name);

@@ -1,0 +1,35 @@
+#include "platform/rt/stack.h"
+
+#include <cstdint>
+#include <pthread.h>
+
+namespace zolt {
+namespace {
+
+std::uintptr_t current_frame() {
+    // Not the address of a local: the address sanitizer keeps those elsewhere.
+    return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+}
+
+std::uintptr_t stack_end() {
+    // For want of /proc the system may not tell. Half of the usual size is a safe guess.
+    constexpr std::size_t guessed_size = std::size_t{4} << 20U;
+    pthread_attr_t attributes;
+    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
+        return current_frame() - guessed_size;
+    void* lowest = nullptr;
+    std::size_t size = 0;
+    pthread_attr_getstack(&attributes, &lowest, &size);
+    pthread_attr_destroy(&attributes);
+    return reinterpret_cast<std::uintptr_t>(lowest);
+}
+
+} // namespace
+
+std::size_t rt_stack_left() {
+    thread_local const std::uintptr_t end = stack_end();
+    const std::uintptr_t frame = current_frame();
+    return frame > end ? frame - end : 0;
+}
+
+} // namespace zolt
