@@ -2,6 +2,7 @@
 
 #include "dialogs/boxes.h"
 #include "dialogs/workspace.h"
+#include "editor/editor_windows.h"
 #include "picctl/pictures_menu.h"
 #include "platform/wl/task_window.h"
 #include "shell/command_line.h"
@@ -31,6 +32,7 @@ private:
     bool carry_out(command id);
     void check_knowledge_base();
     menu_conditions conditions() const;
+    editor_services services_for_editors();
 
     command_line arguments_;
 
@@ -41,6 +43,7 @@ private:
     workspace desk_{{kb_, config_, report_}};
     pictures_db pictures_{desk_, tp_msgwin_write};
     pictures_menu pictures_menu_{desk_, pictures_};
+    editor_windows editors_{desk_, services_for_editors()};
 
     wl_window task_window_;
 };

@@ -2,6 +2,7 @@
 
 #include "checker/checker.h"
 #include "dialogs/dialog_id.h"
+#include "platform/wl/task_window.h"
 #include "shell/application.h"
 
 #include <map>
@@ -20,6 +21,7 @@ void show_about_dialog(const config_facts& config) {
 
 bool application::carry_out(command id) {
     using enum command;
+    const auto update = [&] { editors_.update_from_editor(editors_.active_edit()); };
     const std::map<command, std::function<void()>> actions{
         // File
         {exit, [&] { close_task_window(); }},
@@ -31,10 +33,19 @@ bool application::carry_out(command id) {
         {check, [&] { check_knowledge_base(); }},
 
         // Parameter
+        {new_parameter, [&] { editors_.new_parameter(""); }},
+        {edit_parameter, [&] { editors_.edit_chosen_object(object_kind::parameter); }},
+        {update_parameter, update},
 
         // Section
+        {new_section, [&] { editors_.new_section(); }},
+        {edit_section, [&] { editors_.edit_chosen_object(object_kind::section); }},
+        {update_section, update},
 
         // Title
+        {new_title, [&] { editors_.open_editor(editor_kind::title, "", ""); }},
+        {edit_title, [&] { editors_.edit_object(object_kind::title, ""); }},
+        {update_title, update},
 
         // Pictures
         {pictures_db, [&] { pictures_menu_.edit_pictures(); }},
@@ -51,6 +62,8 @@ bool application::carry_out(command id) {
 }
 
 void application::check_knowledge_base() {
+    if (!editors_.offer_editor_updates())
+        return;
     const check_result result = [&] {
         const wait_cursor waiting;
         return check_kb(desk_);
@@ -58,7 +71,7 @@ void application::check_knowledge_base() {
     if (const auto* passed = std::get_if<check_passed>(&result))
         desk_.texts.show_info_text(config_.msg_text("chckknow"), passed->report);
     else if (const auto* error = std::get_if<check_error>(&result))
-        report_.error_box(error->message);
+        editors_.goto_declaration_error(error->kind, error->name, error->position, error->message);
 }
 
 menu_conditions application::conditions() const {
@@ -68,7 +81,25 @@ menu_conditions application::conditions() const {
     now.section_exists = !kb_.sections.empty();
     now.parameter_exists = !kb_.parameters.empty();
     now.values_exist = !kb_.values.empty();
+
+    now.active_edit = editors_.edit_wnd_kind(editors_.active_edit());
+    if (const wl_window child = wl_active_child(); wl_is_editor(child)) {
+        const wl_editor_abilities text = wl_editor_state(child);
+        now.active_child =
+            text.writable ? menu_conditions::child::editor : menu_conditions::child::listing;
+        now.can_undo = text.can_undo;
+        now.can_redo = text.can_redo;
+        now.has_selection = text.has_selection;
+        now.clipboard_has_text = wl_clipboard_has_text();
+    }
     return now;
+}
+
+editor_services application::services_for_editors() {
+    editor_services services;
+    services.object_updated = [](object_kind) {};
+    services.picture_names = [this] { return pictures_.picture_names(); };
+    return services;
 }
 
 } // namespace zolt

@@ -5,7 +5,7 @@ namespace zolt {
 std::vector<command_state> menu_state(const menu_conditions& now) {
     using enum command;
     using child = menu_conditions::child;
-    using editor = menu_conditions::editor;
+    using editor = editor_kind;
 
     const bool in_text = now.active_child == child::editor || now.active_child == child::listing;
     const editor typing_in = now.active_child == child::editor ? now.active_edit : editor::none;

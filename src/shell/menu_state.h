@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/command.h"
+#include "editor/editor_kind.h"
 
 #include <vector>
 
@@ -17,8 +18,7 @@ struct menu_conditions {
     bool log_open = false;
 
     /// The kind of the editor that was active last, even if another window is active now.
-    enum class editor { none, title, parameter, section, textfile };
-    editor active_edit = editor::none;
+    editor_kind active_edit = editor_kind::none;
 
     enum class child { none, editor, listing, tree, log };
     child active_child = child::none;

@@ -11,7 +11,7 @@ using testing::IsSupersetOf;
 using testing::Not;
 using testing::UnorderedElementsAre;
 using child = menu_conditions::child;
-using editor = menu_conditions::editor;
+using editor = editor_kind;
 
 std::vector<command> enabled(const menu_conditions& now) {
     std::vector<command> commands;
