@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -153,6 +154,11 @@ void driver::press(std::string_view label) {
     require<QWidget>(nullptr, *this, label);
 }
 
+void driver::press(wl_id button) {
+    auto* found = enabled(button) ? &qt::widget_as<QAbstractButton>(control(button)) : nullptr;
+    run([&pressed = require(found, *this, "enabled button")] { pressed.click(); });
+}
+
 void driver::choose(std::string_view item) {
     for (QComboBox* drop_down : visible<QComboBox>(dialog_widget())) {
         if (const int index = drop_down->findText(qt::to_qt(item)); index >= 0)
@@ -190,9 +196,7 @@ std::string driver::ok() {
 }
 
 void driver::drag(wl_id control, pnt from, pnt to) {
-    const QWidget& dialog = require(dialog_widget(), *this, "dialog");
-    QWidget* surface =
-        surface_of(require(qt::find_by_id<QWidget>(dialog, control), *this, "control"));
+    QWidget* surface = surface_of(qt::widget_of(this->control(control)));
     run([=] {
         QTest::mousePress(surface, Qt::LeftButton, {}, qt::to_qt(from));
         QMouseEvent move(QEvent::MouseMove, qt::to_qt(to), surface->mapToGlobal(qt::to_qt(to)),
@@ -212,6 +216,29 @@ void driver::double_click(pnt point) {
     click(point);
     QWidget* surface = surface_of(*child_widget());
     run([=] { QTest::mouseDClick(surface, Qt::LeftButton, {}, qt::to_qt(point)); });
+}
+
+wl_cursor driver::hover(wl_id control, pnt point) {
+    QWidget* surface = surface_of(qt::widget_of(this->control(control)));
+    run([surface, at = qt::to_qt(point)] {
+        QMouseEvent move(QEvent::MouseMove, at, surface->mapToGlobal(at), Qt::NoButton, {}, {});
+        QApplication::sendEvent(surface, &move);
+    });
+    return surface->cursor() == Qt::PointingHandCursor ? wl_cursor::pointing_hand
+                                                       : wl_cursor::arrow;
+}
+
+void driver::overtype(wl_id control, std::string_view text) {
+    auto* field = &qt::widget_as<QLineEdit>(this->control(control));
+    run([field, typed = qt::to_qt(text)] {
+        field->selectAll();
+        field->insert(typed);
+    });
+}
+
+void driver::scroll(wl_id control, int position) {
+    auto* bar = &qt::widget_as<QScrollBar>(this->control(control));
+    run([=] { bar->setSliderPosition(position); });
 }
 
 void driver::close_dialog() {
@@ -261,8 +288,23 @@ bool driver::modal_dialog_open() const {
 }
 
 std::string driver::text(wl_id control) const {
-    auto* found = qt::find_by_id<QWidget>(require(dialog_widget(), *this, "dialog"), control);
-    return wl_window_text(qt::handle_of(&require(found, *this, "control")));
+    return wl_window_text(this->control(control));
+}
+
+wl_window driver::control(wl_id id) const {
+    auto* found = qt::find_by_id<QWidget>(require(dialog_widget(), *this, "dialog"), id);
+    return qt::handle_of(&require(found, *this, "control"));
+}
+
+bool driver::enabled(wl_id control) const {
+    return qt::widget_of(this->control(control)).isEnabled();
+}
+
+wl_color driver::color_at(wl_id control, pnt point) const {
+    const QImage shown = surface_of(qt::widget_of(this->control(control)))->grab().toImage();
+    const QColor color = shown.pixelColor(qt::to_qt(point));
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
 }
 
 std::vector<std::string> driver::items() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/wl/event.h"
+#include "platform/wl/canvas.h"
 
 #include <functional>
 #include <memory>
@@ -37,6 +37,7 @@ public:
 
     /// A button, radio button, check box or tab of the dialog, or an item of an open pop-up menu.
     void press(std::string_view label);
+    void press(wl_id button);
 
     /// An item of one of the dialog's lists.
     void choose(std::string_view item);
@@ -54,6 +55,15 @@ public:
     void click(pnt point, wl_button button = wl_button::left);
     void double_click(pnt point);
 
+    /// Moves the mouse in a drawn control of the dialog, and gives the cursor that it then has.
+    wl_cursor hover(wl_id control, pnt point);
+
+    /// Types over all that an edit field of the dialog holds.
+    void overtype(wl_id control, std::string_view text);
+
+    /// Drags the thumb of a scroll bar of the dialog.
+    void scroll(wl_id control, int position);
+
     /// The close box of the dialog, of the active child window, of the task window.
     void close_dialog();
     void close_child();
@@ -70,6 +80,12 @@ public:
     bool modal_dialog_open() const;
 
     std::string text(wl_id control) const;
+    wl_window control(wl_id id) const;
+    bool enabled(wl_id control) const;
+
+    /// What a drawn control of the dialog shows at a point.
+    wl_color color_at(wl_id control, pnt point) const;
+
     std::vector<std::string> items() const;
     std::string selected_item() const;
 
