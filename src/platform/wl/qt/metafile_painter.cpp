@@ -13,6 +13,9 @@ namespace {
 // dashed line would take minutes.
 constexpr double max_reach = 100'000;
 
+// Qt takes no wider pen.
+constexpr double max_pen_width = 32'767;
+
 /// -1 along an axis that the file's window reverses.
 QPointF axis_signs(const wmfDC& state) {
     return {state.Window.width < 0 ? -1.0 : 1.0, state.Window.height < 0 ? -1.0 : 1.0};
@@ -182,10 +185,7 @@ void metafile_painter::bitmap(const wmfBMP_Draw_t& call) {
 }
 
 void metafile_painter::fill_region(const wmfPolyRectangle_t& call) {
-    QPainterPath path;
-    path.addRegion(region(call));
-    painter_.setCompositionMode(mode_of_drawing(*call.dc));
-    painter_.fillPath(to_pixels_.inverted().map(path), brush(*call.dc));
+    fill(*call.dc, region(call));
 }
 
 void metafile_painter::frame_region(const wmfPolyRectangle_t& call) {
@@ -195,10 +195,7 @@ void metafile_painter::frame_region(const wmfPolyRectangle_t& call) {
     QRegion inside = whole;
     for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
         inside &= whole.translated(shift * thickness);
-    QPainterPath path;
-    path.addRegion(whole - inside);
-    painter_.setCompositionMode(mode_of_drawing(*call.dc));
-    painter_.fillPath(to_pixels_.inverted().map(path), brush(*call.dc));
+    fill(*call.dc, whole - inside);
 }
 
 void metafile_painter::clip(const wmfPolyRectangle_t& call) {
@@ -253,7 +250,7 @@ QPen metafile_painter::pen(const wmfDC& state) const {
     const double width = state.pen->height / unit_.height();
     const double pixels = width * std::max(to_pixels_.m11(), to_pixels_.m22());
     if (result.style() != Qt::NoPen && width > 1.5 && pixels > 1 && pixels < max_reach) {
-        result.setWidthF(width);
+        result.setWidthF(std::min(width, max_pen_width));
         result.setStyle(Qt::SolidLine);
     }
     return result;
@@ -265,6 +262,13 @@ QBrush metafile_painter::brush(const wmfDC& state) const {
     if (result.style() == Qt::TexturePattern)
         result.setTransform(to_pixels_.inverted());
     return result;
+}
+
+void metafile_painter::fill(const wmfDC& state, const QRegion& pixels) {
+    QPainterPath path;
+    path.addRegion(pixels);
+    painter_.setCompositionMode(mode_of_drawing(state));
+    painter_.fillPath(to_pixels_.inverted().map(path), brush(state));
 }
 
 void metafile_painter::stroke(const wmfDC& state, const QPainterPath& path) {

@@ -5,7 +5,8 @@
 
 namespace zolt::qt {
 
-/// Carries out on an image what libwmf reads from a metafile.
+/// Carries out on an image what libwmf reads from a metafile. Flood fills are left out, and the
+/// rectangle that a text may bring along is neither filled nor clipped to.
 class metafile_painter {
 public:
     enum class arc_kind { arc, chord, pie };
@@ -42,6 +43,7 @@ private:
     bool is_drawable(const QRectF& area) const;
     QPen pen(const wmfDC& state) const;
     QBrush brush(const wmfDC& state) const;
+    void fill(const wmfDC& state, const QRegion& pixels);
     void stroke(const wmfDC& state, const QPainterPath& path);
     void fill_and_stroke(const wmfDC& state, QPainterPath path);
 

@@ -34,10 +34,10 @@ std::optional<wl_picture> wl_picture::decode(wl_picture_kind kind, std::string b
         content->bytes = qt::bitmap_file(std::move(bytes));
         content->pixels = qt::bitmap_pixels(content->bytes);
         content->size = content->pixels.size();
-    } else {
+    } else if (const auto layout = qt::measure_metafile(bytes)) {
         content->bytes = std::move(bytes);
-        content->layout = qt::measure_metafile(content->bytes);
-        content->size = content->layout ? content->layout->natural_size : QSize();
+        content->layout = layout;
+        content->size = layout->natural_size;
     }
     if (content->size.isEmpty())
         return std::nullopt;
