@@ -48,10 +48,12 @@ void application::start_up() {
         load_definition_file(config_, report_, std::string(definition_file_name));
     wl_dispose_window(splash);
     tp_msgwin_write(message);
+    documents_.kb().load_or_new_kb(arguments_.directory, arguments_.file);
 }
 
 void application::close_task_window() {
-    wl_dispose_window(task_window_);
+    if (documents_.close_all())
+        wl_dispose_window(task_window_);
 }
 
 void application::shut_down() {

@@ -3,6 +3,7 @@
 #include "dialogs/boxes.h"
 #include "dialogs/workspace.h"
 #include "editor/editor_windows.h"
+#include "files/documents.h"
 #include "picctl/pictures_menu.h"
 #include "platform/wl/task_window.h"
 #include "shell/command_line.h"
@@ -44,6 +45,8 @@ private:
     pictures_db pictures_{desk_, tp_msgwin_write};
     pictures_menu pictures_menu_{desk_, pictures_};
     editor_windows editors_{desk_, services_for_editors()};
+    title_display title_{desk_, pictures_};
+    documents documents_{desk_, {pictures_, title_, editors_}};
 
     wl_window task_window_;
 };

@@ -24,6 +24,10 @@ bool application::carry_out(command id) {
     const auto update = [&] { editors_.update_from_editor(editors_.active_edit()); };
     const std::map<command, std::function<void()>> actions{
         // File
+        {new_document, [&] { documents_.new_document(); }},
+        {open, [&] { documents_.open_document(); }},
+        {save, [&] { documents_.save_document(save_mode::save); }},
+        {save_as, [&] { documents_.save_document(save_mode::save_as); }},
         {exit, [&] { close_task_window(); }},
 
         // Edit
@@ -46,6 +50,7 @@ bool application::carry_out(command id) {
         {new_title, [&] { editors_.open_editor(editor_kind::title, "", ""); }},
         {edit_title, [&] { editors_.edit_object(object_kind::title, ""); }},
         {update_title, update},
+        {show_title, [&] { title_.show_title(); }},
 
         // Pictures
         {pictures_db, [&] { pictures_menu_.edit_pictures(); }},
@@ -97,7 +102,13 @@ menu_conditions application::conditions() const {
 
 editor_services application::services_for_editors() {
     editor_services services;
-    services.object_updated = [](object_kind) {};
+    services.save_text_file = [this](wl_window editor) {
+        return documents_.save_text_file(editor);
+    };
+    services.object_updated = [this](object_kind kind) {
+        if (kind == object_kind::title)
+            title_.show_title();
+    };
     services.picture_names = [this] { return pictures_.picture_names(); };
     return services;
 }

@@ -192,6 +192,22 @@ rt_staged_file::~rt_staged_file() {
         unlink(staged_.c_str());
 }
 
+void rt_staged_file::keep_old_file_as(const std::string& backup) const {
+    if (struct stat old{}; stat(backup.c_str(), &old) == 0)
+        check_replaceable(backup, old);
+
+    // A second name takes no room on the disk, but not every file system can give one.
+    const std::string spare = rt_path_directory(backup) + rt_path_name(staged_) + "-old";
+    const scope_exit tidying([&] { unlink(spare.c_str()); });
+    if (link(target_.c_str(), spare.c_str()) != 0) {
+        std::error_code error;
+        fs::copy_file(target_, spare, error);
+        errno = error.value();
+        require(!error, rt_code::write_fault);
+    }
+    require(rename(spare.c_str(), backup.c_str()) == 0, rt_code::write_fault);
+}
+
 void rt_staged_file::commit() {
     require(rename(staged_.c_str(), target_.c_str()) == 0, rt_code::write_fault);
     staged_.clear();

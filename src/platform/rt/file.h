@@ -31,6 +31,9 @@ public:
     /// Where the new contents wait, for a library that insists on writing them itself.
     const std::string& staged_path() const { return staged_; }
 
+    /// Makes the old file, with its permissions, the file `backup` as well, in place of any there.
+    void keep_old_file_as(const std::string& backup) const;
+
     void commit();
 
 private:

@@ -42,6 +42,9 @@ private:
     wl_window window_;
 };
 
+/// Centres each line of a multi-line field for formatted text.
+void wl_center_lines(wl_window field);
+
 /// Radio buttons and check boxes.
 bool wl_is_checked(wl_window button);
 void wl_set_checked(wl_window button, bool checked);

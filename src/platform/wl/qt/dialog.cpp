@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QValidator>
 
 #include <algorithm>
@@ -136,6 +137,10 @@ void tp_valuedlg::open(wl_handler handler) const {
 
 void tp_valuedlg::end(wl_id button) const {
     qt::widget_as<QDialog>(window_).done(button.number());
+}
+
+void wl_center_lines(wl_window field) {
+    qt::widget_as<QTextEdit>(field).document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 }
 
 bool wl_is_checked(wl_window button) {
