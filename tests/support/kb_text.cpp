@@ -50,7 +50,7 @@ std::string generated_kb(int parameters) {
     for (int number = 1; number <= parameters; ++number) {
         const std::string left = operand(2 * number);
         const std::string right = operand(2 * number + 1);
-        text += rt_format("parameter p% : 'Generated quantity %'\ntype number\nrules\n"
+        text += rt_format("parameter p% : 'The generated quantity no. %'\ntype number\nrules\n"
                           "  (% + %) / 2 if % > %,\n"
                           "  % / 2 + 1.5.\n",
                           number, number, left, right, left, right, right);
