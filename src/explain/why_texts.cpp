@@ -1,0 +1,139 @@
+#include "explain/why_texts.h"
+
+#include "explain/expr_printer.h"
+#include "store/value_texts.h"
+
+namespace zolt {
+namespace {
+
+const paragraph* find_paragraph(const kb_facts& kb, std::string_view section, stmt_no number) {
+    const auto paragraphs = kb.paragraphs_of(section);
+    const auto found = std::ranges::find(paragraphs, number, &paragraph::number);
+    return found == paragraphs.end() ? nullptr : &*found;
+}
+
+bool is_unconditional(const paragraph& statement) {
+    const auto* constant = statement.condition.as<ex::c_bool>();
+    return constant && constant->value == truth::true_;
+}
+
+/// Words a goal or a statement; one without a sentence gives the empty text.
+class sentence_of {
+public:
+    explicit sentence_of(const knowledge& store) : store_(store) {}
+
+    std::string operator()(const why::cond& goal) const {
+        return words("wrex_cond") + expr_text(store_, goal.condition);
+    }
+
+    std::string operator()(const why::parm& goal) const {
+        const vars* parameter = store_.kb.parameters.find(goal.parameter);
+        if (parameter && parameter->type == par_type::fact)
+            return words("wrex_parml") + param_descriptor(store_.kb, parameter->name);
+        return words("wrex_parmn") + param_descriptor(store_.kb, goal.parameter);
+    }
+
+    std::string operator()(const why::vol& goal) const {
+        return words("wrex_vol") + param_descriptor(store_.kb, goal.parameter);
+    }
+
+    std::string operator()(const why::exp& goal) const {
+        return words("wrex_exp") + expr_text(store_, goal.value);
+    }
+
+    std::string operator()(const why::phrase& goal) const { return showing(goal.text); }
+
+    std::string operator()(const why::assign& goal) const {
+        return words("wrex_ass1") + goal.parameter + words("wrex_ass2") +
+               expr_text(store_, goal.value);
+    }
+
+    std::string operator()(const why::nextnode& goal) const {
+        const paragraph* tested = find_paragraph(store_.kb, goal.section, goal.paragraph);
+        return tested && !tested->actions.empty() ? std::visit(*this, tested->actions.front()) : "";
+    }
+
+    std::string operator()(const act::display& statement) const { return showing(statement.text); }
+
+    std::string operator()(const act::refer& statement) const {
+        const section* target = store_.kb.sections.find(statement.section);
+        const auto title =
+            target ? expr_list_text(store_.kb, store_.config, target->title) : std::nullopt;
+        return title ? rt_format("%%(%)", words("wrex_nextrefer"), statement.section, *title) : "";
+    }
+
+    std::string operator()(const act::call& statement) const {
+        const expr call{ex::c_func{statement.procedure, statement.position, statement.arguments}};
+        return words("wrex_nextcall") + expr_text(store_, call);
+    }
+
+    std::string operator()(const act::quit&) const { return words("wrex_nextquit"); }
+    std::string operator()(const act::exit&) const { return words("wrex_nextexit"); }
+    std::string operator()(const act::refer_par&) const { return {}; }
+    std::string operator()(const act::chain&) const { return {}; }
+    std::string operator()(const act::assign&) const { return {}; }
+
+private:
+    const std::string& words(msg_key key) const { return store_.config.msg_text(key); }
+
+    std::string showing(const expr_list& text) const {
+        return words("wrex_nextdisplay") + quoted_text(store_, text);
+    }
+
+    const knowledge& store_;
+};
+
+std::vector<const paragraph*> surviving_paragraphs(const kb_facts& kb, const sect_trace& trace) {
+    std::vector<const paragraph*> paragraphs;
+    for (const sect_trace_item& item : trace) {
+        const paragraph* found = find_paragraph(kb, item.section, item.paragraph);
+        if (!found)
+            break;
+        paragraphs.push_back(found);
+    }
+    return paragraphs;
+}
+
+} // namespace
+
+std::string why_question_text(const knowledge& store, const vars& asked, const why_path& goals) {
+    const std::string& objective = asked.type == par_type::fact
+                                       ? store.config.msg_text("cons2_whyl")
+                                       : store.config.msg_text("cons2_whyn");
+    std::string text = "\n" + objective + param_descriptor(store.kb, asked.name);
+    for (const why_item& goal : goals)
+        text += std::visit(sentence_of(store), goal);
+    return text;
+}
+
+bool always_applies(const kb_facts& kb, const sect_trace& trace) {
+    return std::ranges::all_of(trace, [&](const sect_trace_item& item) {
+        const paragraph* found = find_paragraph(kb, item.section, item.paragraph);
+        return found && is_unconditional(*found);
+    });
+}
+
+std::string trace_reasons(const knowledge& store, const sect_trace& trace) {
+    const config_facts& config = store.config;
+    const std::vector<const paragraph*> paragraphs = surviving_paragraphs(store.kb, trace);
+    if (paragraphs.empty())
+        return {};
+
+    const paragraph& advice = *paragraphs.front();
+    std::string text = is_unconditional(advice) ? config.msg_text("cons2_always2")
+                                                : config.msg_text("cons2_cause_adv") +
+                                                      expr_text(store, advice.condition) + "\n";
+    const auto has_condition = [](const paragraph* call) { return !is_unconditional(*call); };
+    for (auto call = paragraphs.begin() + 1; call != paragraphs.end(); ++call) {
+        if (!has_condition(*call)) {
+            text += '\n';
+            continue;
+        }
+        text += expr_text(store, (*call)->condition);
+        if (std::any_of(call + 1, paragraphs.end(), has_condition))
+            text += config.msg_text("and_");
+    }
+    return text;
+}
+
+} // namespace zolt
