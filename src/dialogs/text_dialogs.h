@@ -18,4 +18,8 @@ private:
     dialog_position advice_;
 };
 
+/// Runs either of the advice dialogs, and says whether the user pressed Stop.
+[[nodiscard]] bool run_advice_dialog(const tp_valuedlg& dialog, wl_id why_button,
+                                     const std::function<void()>& why);
+
 } // namespace zolt

@@ -10,6 +10,7 @@ namespace zolt {
 
 /// Yes, No and Unknown; a list of options; a field for a number or a text.
 enum class question_kind { boolean, listbox, edit };
+inline constexpr std::size_t question_kinds = 3;
 
 struct question {
     kb_name parameter; ///< As it is declared.
