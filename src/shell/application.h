@@ -3,6 +3,7 @@
 #include "dialogs/boxes.h"
 #include "dialogs/workspace.h"
 #include "editor/editor_windows.h"
+#include "explain/dialog_log.h"
 #include "files/documents.h"
 #include "picctl/pictures_menu.h"
 #include "platform/wl/task_window.h"
@@ -31,6 +32,7 @@ private:
 
     // In commands.cpp.
     bool carry_out(command id);
+    void choose_main_font();
     void check_knowledge_base();
     menu_conditions conditions() const;
     editor_services services_for_editors();
@@ -44,6 +46,7 @@ private:
     workspace desk_{{kb_, config_, report_}};
     pictures_db pictures_{desk_, tp_msgwin_write};
     pictures_menu pictures_menu_{desk_, pictures_};
+    dialog_log log_{desk_, pictures_};
     editor_windows editors_{desk_, services_for_editors()};
     title_display title_{desk_, pictures_};
     documents documents_{desk_, {pictures_, title_, editors_}};

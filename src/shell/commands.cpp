@@ -2,6 +2,7 @@
 
 #include "checker/checker.h"
 #include "dialogs/dialog_id.h"
+#include "platform/wl/printing.h"
 #include "platform/wl/task_window.h"
 #include "shell/application.h"
 
@@ -28,10 +29,11 @@ bool application::carry_out(command id) {
         {open, [&] { documents_.open_document(); }},
         {save, [&] { documents_.save_document(save_mode::save); }},
         {save_as, [&] { documents_.save_document(save_mode::save_as); }},
+        {printer_setup, wl_print_dialog},
         {exit, [&] { close_task_window(); }},
 
         // Edit
-        {font, [&] { (void)desk_.choose_font(font_use::main, desk_.fonts.font(font_use::main)); }},
+        {font, [&] { choose_main_font(); }},
 
         // Consult
         {check, [&] { check_knowledge_base(); }},
@@ -66,6 +68,11 @@ bool application::carry_out(command id) {
     return true;
 }
 
+void application::choose_main_font() {
+    if (desk_.choose_font(font_use::main, desk_.fonts.font(font_use::main)))
+        log_.use_main_font();
+}
+
 void application::check_knowledge_base() {
     if (!editors_.offer_editor_updates())
         return;
@@ -97,6 +104,9 @@ menu_conditions application::conditions() const {
         now.has_selection = text.has_selection;
         now.clipboard_has_text = wl_clipboard_has_text();
     }
+    now.log_open = log_.is_open();
+    if (log_.is_open() && log_.log_window() == wl_active_child())
+        now.active_child = menu_conditions::child::log;
     return now;
 }
 

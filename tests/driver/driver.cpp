@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -336,6 +337,10 @@ std::string driver::messages() const {
     return task_frame::get().messages().toPlainText().toStdString();
 }
 
+std::string driver::clipboard() const {
+    return QApplication::clipboard()->text().toStdString();
+}
+
 std::vector<std::string> driver::children() const {
     std::vector<std::string> captions;
     for (const QMdiSubWindow* child : task_frame::get().client().subWindowList()) {
@@ -354,6 +359,18 @@ std::string driver::child_text() const {
         .property("plainText")
         .toString()
         .toStdString();
+}
+
+wl_color driver::child_pixel(pnt point) const {
+    QWidget* surface = surface_of(require(child_widget(), *this, "child window"));
+    const QRgb color = surface->grab().toImage().pixel(qt::to_qt(point));
+    const auto byte = [](int part) { return static_cast<std::uint8_t>(part); };
+    return {byte(qRed(color)), byte(qGreen(color)), byte(qBlue(color))};
+}
+
+wl_size driver::child_scroll_range() const {
+    const auto& area = require(qobject_cast<QAbstractScrollArea*>(child_widget()), *this, "view");
+    return {area.horizontalScrollBar()->maximum(), area.verticalScrollBar()->maximum()};
 }
 
 void driver::screenshot(const std::string& file) const {

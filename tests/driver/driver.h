@@ -46,6 +46,10 @@ public:
     /// Types the name into the file dialog and accepts it.
     void choose_file(std::string_view path);
 
+    /// Runs something that prints, and has it print to a PDF file. Gives the text of each page.
+    std::vector<std::string> print_to_pdf(const std::string& file,
+                                          const std::function<void()>& start_printing);
+
     /// Presses OK, and gives what `dialog` gave before.
     std::string ok();
 
@@ -93,11 +97,16 @@ public:
     std::string status_left() const;
     std::string status_right() const;
     std::string messages() const;
+    std::string clipboard() const;
 
     /// The captions of the child windows, the oldest first.
     std::vector<std::string> children() const;
     std::string child_caption() const;
     std::string child_text() const;
+
+    /// The colour of a point of the active child window, and how far that can be scrolled.
+    wl_color child_pixel(pnt point) const;
+    wl_size child_scroll_range() const;
 
     /// Of the dialog, or else the task window.
     void screenshot(const std::string& file) const;

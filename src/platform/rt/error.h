@@ -26,6 +26,7 @@ enum class rt_code {
 
     window_gone = 6000,
     bad_picture = 6010,
+    printer_fault = 6020,
 
     file_not_found = 7002,
     path_not_found = 7003,

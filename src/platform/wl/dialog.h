@@ -49,6 +49,9 @@ void wl_center_lines(wl_window field);
 bool wl_is_checked(wl_window button);
 void wl_set_checked(wl_window button, bool checked);
 
+/// Puts what is selected in a multi-line field on the clipboard, after selecting all if nothing is.
+void wl_copy_from_field(wl_window field);
+
 /// Lists and drop-down lists. Items are counted from 0, and none of these sends `e_control`.
 void wl_listbox_set_items(wl_window list, const std::vector<std::string>& items);
 void wl_listbox_select(wl_window list, std::optional<std::size_t> index);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -149,6 +150,13 @@ bool wl_is_checked(wl_window button) {
 
 void wl_set_checked(wl_window button, bool checked) {
     qt::widget_as<QAbstractButton>(button).setChecked(checked);
+}
+
+void wl_copy_from_field(wl_window field) {
+    auto& text = qt::widget_as<QPlainTextEdit>(field);
+    if (!text.textCursor().hasSelection())
+        text.selectAll();
+    text.copy();
 }
 
 void wl_listbox_set_items(wl_window list, const std::vector<std::string>& items) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/wl/types.h"
+
+#include <string_view>
+
+namespace zolt {
+
+/// Prints a text in a fixed-pitch font, each page headed by the caption and its number. A tab is
+/// printed as `tab_width` blanks, and a line too long for the paper goes on in the next.
+void print_text(std::string_view caption, std::string_view text, int tab_width);
+
+} // namespace zolt
