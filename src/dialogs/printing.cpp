@@ -1,6 +1,7 @@
 #include "dialogs/printing.h"
 
 #include "platform/rt/text.h"
+#include "platform/wl/editor.h"
 #include "platform/wl/printing.h"
 
 #include <algorithm>
@@ -84,6 +85,10 @@ void print_text(std::string_view caption, std::string_view text, int tab_width) 
         for (int number = 1; !rest.empty() && job.begin_page(); ++number)
             rest = print_page(job, page, rt_format("%  Page -%-", caption, number), rest);
     });
+}
+
+void print_window(wl_window editor) {
+    print_text(wl_window_text(editor), wl_editor_text(editor), wl_editor_tab_width(editor));
 }
 
 } // namespace zolt

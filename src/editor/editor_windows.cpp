@@ -3,6 +3,7 @@
 #include "editor/editor_windows.h"
 
 #include "dialogs/edit_menu.h"
+#include "dialogs/printing.h"
 #include "editor/insert_menu.h"
 #include "editor/new_object.h"
 #include "platform/wl/task_window.h"
@@ -141,6 +142,8 @@ bool editor_windows::edit_eh(wl_window editor, const wl_event& event) {
 bool editor_windows::carry_out(wl_window editor, command id) {
     if (id == command::font) {
         desk_.change_window_font(font_use::edit, editor);
+    } else if (id == command::print) {
+        print_window(editor);
     } else if (is_insert_command(id)) {
         if (const auto text = choose_insertion(desk_, id, services_.picture_names)) {
             wl_editor_insert_at_caret(editor, *text);

@@ -4,6 +4,7 @@
 #include "dialogs/workspace.h"
 #include "editor/editor_windows.h"
 #include "explain/dialog_log.h"
+#include "explain/listing_windows.h"
 #include "files/documents.h"
 #include "picctl/pictures_menu.h"
 #include "platform/wl/task_window.h"
@@ -47,6 +48,7 @@ private:
     pictures_db pictures_{desk_, tp_msgwin_write};
     pictures_menu pictures_menu_{desk_, pictures_};
     dialog_log log_{desk_, pictures_};
+    listing_windows listings_{desk_};
     editor_windows editors_{desk_, services_for_editors()};
     title_display title_{desk_, pictures_};
     documents documents_{desk_, {pictures_, title_, editors_}};

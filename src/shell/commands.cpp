@@ -37,16 +37,20 @@ bool application::carry_out(command id) {
 
         // Consult
         {check, [&] { check_knowledge_base(); }},
+        {show_kb, [&] { listings_.open_list_window(listing_kind::knowledge); }},
 
         // Parameter
         {new_parameter, [&] { editors_.new_parameter(""); }},
         {edit_parameter, [&] { editors_.edit_chosen_object(object_kind::parameter); }},
         {update_parameter, update},
+        {list_parameters, [&] { listings_.open_list_window(listing_kind::parameter); }},
+        {list_values, [&] { show_value_list(desk_); }},
 
         // Section
         {new_section, [&] { editors_.new_section(); }},
         {edit_section, [&] { editors_.edit_chosen_object(object_kind::section); }},
         {update_section, update},
+        {list_sections, [&] { listings_.open_list_window(listing_kind::section); }},
 
         // Title
         {new_title, [&] { editors_.open_editor(editor_kind::title, "", ""); }},
@@ -116,6 +120,7 @@ editor_services application::services_for_editors() {
         return documents_.save_text_file(editor);
     };
     services.object_updated = [this](object_kind kind) {
+        listings_.refresh_list_windows(kind);
         if (kind == object_kind::title)
             title_.show_title();
     };

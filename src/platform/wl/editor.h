@@ -24,6 +24,7 @@ void wl_editor_replace_all_text(wl_window editor, std::string_view text);
 
 /// In characters of the editor's font, whichever that is.
 void wl_editor_set_tab_width(wl_window editor, int characters);
+int wl_editor_tab_width(wl_window editor);
 
 /// An offset is the number of characters before the caret. One beyond the text stands for its end.
 std::size_t wl_editor_caret_offset(wl_window editor);

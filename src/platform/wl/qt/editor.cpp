@@ -64,6 +64,10 @@ void wl_editor_set_tab_width(wl_window editor, int characters) {
     view_of(editor).set_tab_width(characters);
 }
 
+int wl_editor_tab_width(wl_window editor) {
+    return view_of(editor).tab_width();
+}
+
 std::size_t wl_editor_caret_offset(wl_window editor) {
     const editor_view& view = view_of(editor);
     const QString text = view.document()->toRawText();

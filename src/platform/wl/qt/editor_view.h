@@ -17,6 +17,7 @@ public:
     explicit editor_view(wl_editor_mode mode);
 
     void set_tab_width(int characters);
+    int tab_width() const { return tab_width_; }
 
 protected:
     void changeEvent(QEvent* event) override;
