@@ -1,6 +1,7 @@
 #include "platform/rt/stack.h"
 
 #include <cstdint>
+#include <limits>
 #include <pthread.h>
 
 namespace zolt {
@@ -29,7 +30,7 @@ std::uintptr_t stack_end() {
 std::size_t rt_stack_left() {
     thread_local const std::uintptr_t end = stack_end();
     const std::uintptr_t frame = current_frame();
-    return frame > end ? frame - end : 0;
+    return frame >= end ? frame - end : std::numeric_limits<std::size_t>::max();
 }
 
 } // namespace zolt
