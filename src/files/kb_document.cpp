@@ -63,6 +63,7 @@ bool kb_document::close_kb(msg_key doing) {
     if (!offer_to_save_kb(doing))
         return false;
     desk_.kb.clear_kb_facts();
+    with_.clear_consultation();
     return true;
 }
 
@@ -91,6 +92,7 @@ bool kb_document::read_kb(const std::string& file) {
 }
 
 bool kb_document::write_kb(const std::string& file) {
+    with_.clear_consultation();
     const status_line::busy writing(desk_.status, "write");
     return write_kb_file(desk_, file);
 }

@@ -16,10 +16,11 @@ public:
         pictures_db& pictures;
         title_display& title;
         editor_windows& editors;
+        std::function<void()> clear_consultation;
     };
 
     kb_document(workspace& desk, file_chooser& chooser, companions with)
-        : desk_(desk), chooser_(chooser), with_(with) {}
+        : desk_(desk), chooser_(chooser), with_(std::move(with)) {}
 
     /// For the start-up and for a chain, when the knowledge base is empty. `directory` is that of
     /// the pictures, if it is not the file's own. Says whether the file was loaded; if not, the

@@ -10,6 +10,7 @@
 #include "platform/wl/task_window.h"
 #include "shell/command_line.h"
 #include "shell/menu_state.h"
+#include "shell/screen_host.h"
 
 namespace zolt {
 
@@ -34,6 +35,7 @@ private:
     // In commands.cpp.
     bool carry_out(command id);
     void choose_main_font();
+    void start_consultation();
     void check_knowledge_base();
     menu_conditions conditions() const;
     editor_services services_for_editors();
@@ -51,7 +53,9 @@ private:
     listing_windows listings_{desk_};
     editor_windows editors_{desk_, services_for_editors()};
     title_display title_{desk_, pictures_};
-    documents documents_{desk_, {pictures_, title_, editors_}};
+    documents documents_{
+        desk_, {pictures_, title_, editors_, [this] { consult_.engine().clear_consultation(); }}};
+    screen_host consult_{desk_, pictures_, log_, documents_.kb()};
 
     wl_window task_window_;
 };

@@ -36,6 +36,9 @@ bool application::carry_out(command id) {
         {font, [&] { choose_main_font(); }},
 
         // Consult
+        {begin_consultation, [&] { start_consultation(); }},
+        {continue_consultation, [&] { consult_.engine().consult(consult_mode::change); }},
+        {last_advice, [&] { consult_.engine().show_last_advice(); }},
         {check, [&] { check_knowledge_base(); }},
         {show_kb, [&] { listings_.open_list_window(listing_kind::knowledge); }},
 
@@ -43,6 +46,9 @@ bool application::carry_out(command id) {
         {new_parameter, [&] { editors_.new_parameter(""); }},
         {edit_parameter, [&] { editors_.edit_chosen_object(object_kind::parameter); }},
         {update_parameter, update},
+        {show_current_parameter, [&] { consult_.show_current_param(); }},
+        {how, [&] { consult_.how_value_obtained(); }},
+        {what_if, [&] { consult_.what_if_choose(); }},
         {list_parameters, [&] { listings_.open_list_window(listing_kind::parameter); }},
         {list_values, [&] { show_value_list(desk_); }},
 
@@ -77,6 +83,11 @@ void application::choose_main_font() {
         log_.use_main_font();
 }
 
+void application::start_consultation() {
+    if (editors_.offer_editor_updates())
+        consult_.begin_consultation();
+}
+
 void application::check_knowledge_base() {
     if (!editors_.offer_editor_updates())
         return;
@@ -96,6 +107,7 @@ menu_conditions application::conditions() const {
     now.title_exists = kb_.title.has_value();
     now.section_exists = !kb_.sections.empty();
     now.parameter_exists = !kb_.parameters.empty();
+    now.question_pending = consult_.question_pending();
     now.values_exist = !kb_.values.empty();
 
     now.active_edit = editors_.edit_wnd_kind(editors_.active_edit());

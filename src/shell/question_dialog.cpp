@@ -32,6 +32,7 @@ struct family {
     dialog_id plain;
     dialog_id with_picture;
     control text;
+    control first_focus;
     control explain;
     control why;
 };
@@ -39,11 +40,11 @@ struct family {
 const family& family_of(const question& asked) {
     using enum control;
     static constexpr std::array<family, question_kinds> by_kind{{
-        {dialog_id::boolean_question, dialog_id::boolean_question_picture, boolean_question,
+        {dialog_id::boolean_question, dialog_id::boolean_question_picture, boolean_question, yes,
          boolean_explain, boolean_why},
-        {dialog_id::list_question, dialog_id::list_question_picture, list_question, list_explain,
-         list_why},
-        {dialog_id::typed_question, dialog_id::typed_question_picture, typed_question,
+        {dialog_id::list_question, dialog_id::list_question_picture, list_question, options,
+         list_explain, list_why},
+        {dialog_id::typed_question, dialog_id::typed_question_picture, typed_question, answer,
          typed_explain, typed_why},
     }};
     return by_kind.at(static_cast<std::size_t>(asked.kind));
@@ -75,6 +76,7 @@ question_dialog::question_dialog(question asked, const kb_facts& kb, pictures_db
             on_request(*wanted);
         return notice != nullptr;
     });
+    wl_focus_window(dialog_.control(family_of(asked_).first_focus));
 }
 
 question_dialog::~question_dialog() {

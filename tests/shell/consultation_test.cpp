@@ -1,0 +1,220 @@
+#include "shell/consultation_test.h"
+
+#include "platform/wl/dialog.h"
+#include "platform/wl/qt/registry.h"
+
+namespace zolt::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view clothes = R"(
+section start
+if rain advice 'Take an umbrella'
+if not rain advice 'Stay dry'
+advice 'Wear ' coat ' in size ' size
+parameter rain type boolean explanation 'Look outside.' question 'Rain?'
+parameter coat type category options red - 'the red coat' blue - 'the blue coat'
+green - 'the green coat'. question 'Which coat?'
+parameter size type number range 30 60 question 'Size?'
+)";
+
+constexpr std::string_view what_if = "Parameter/What if - parameter changes its value";
+constexpr std::string_view how = "Parameter/How was the parameter value established";
+constexpr std::string_view current = "Parameter/Show Current Parameter";
+
+TEST_F(consultation_test, each_kind_of_question_is_answered_with_the_mouse) {
+    define(clothes);
+    begin();
+    EXPECT_EQ(user.dialog(), "ZOLT Consult: Rain?");
+    EXPECT_FALSE(user.modal_dialog_open());
+    EXPECT_EQ(user.status_right(), "Section: start      Parameter: rain");
+    user.press("No");
+    user.press("Explain");
+    EXPECT_EQ(user.ok(), "Explain question: \nLook outside.\n");
+    user.press("OK");
+    user.press("Why");
+    EXPECT_THAT(user.ok(), HasSubstr("it is not true that rain"));
+    EXPECT_EQ(user.ok(), "Advice: Stay dry");
+
+    EXPECT_THAT(user.items(), ElementsAre("the red coat", "the blue coat", "the green coat"));
+    EXPECT_EQ(user.selected_item(), "the red coat");
+    user.press("Why");
+    EXPECT_THAT(user.ok(), HasSubstr("establish the value of coat"));
+    user.double_click("the green coat");
+
+    user.type("4x");
+    user.press("OK");
+    EXPECT_THAT(user.ok(), HasSubstr("Answer is not a number"));
+    EXPECT_EQ(user.dialog(), "ZOLT Consult: Size?");
+    user.key("Backspace");
+    user.type("2");
+    user.press("OK");
+    EXPECT_EQ(user.ok(), "Advice: Wear the green coat in size 42");
+    EXPECT_EQ(user.dialog(), "");
+}
+
+TEST_F(consultation_test, the_keyboard_alone_is_enough) {
+    define(clothes);
+    begin();
+    user.key("Down");
+    user.key("Down");
+    user.key("Return");
+    EXPECT_EQ(kb().values.find("rain")->value, kb_value(truth::unknown));
+    user.key("Down");
+    user.key("Return");
+    user.type("36");
+    for (int stops = 0; stops < 4; ++stops)
+        user.key("Tab");
+    user.key("Return");
+    EXPECT_THAT(user.dialog(), HasSubstr("establish the value of size"));
+    user.key("Esc");
+    user.key("Esc");
+    EXPECT_EQ(user.status_right(), "Consult stopped");
+
+    user.menu("Consult/Continue Consultation");
+    user.type("38");
+    user.key("Return");
+    EXPECT_EQ(user.dialog(), "Advice: Wear the blue coat in size 38");
+    user.key("Return");
+    EXPECT_EQ(user.dialog(), "");
+}
+
+TEST_F(consultation_test, continue_goes_on_at_the_advice_or_question_that_was_stopped) {
+    define(clothes);
+    EXPECT_FALSE(user.enabled(current));
+    begin();
+    user.press("OK");
+    user.press("Stop");
+    EXPECT_EQ(user.dialog(), "");
+
+    user.menu("Consult/Continue Consultation");
+    EXPECT_EQ(user.ok(), "Advice: Take an umbrella");
+    user.choose("the blue coat");
+    user.menu("Consult/Continue Consultation");
+    EXPECT_EQ(user.selected_item(), "the blue coat");
+    user.close_dialog();
+    EXPECT_EQ(user.status_right(), "Consult stopped");
+    EXPECT_EQ(user.dialog(), "");
+
+    user.menu(current);
+    EXPECT_THAT(user.ok(), HasSubstr("Definition of parameter: coat: parameter coat"));
+    user.menu("Consult/Continue Consultation");
+    EXPECT_EQ(user.dialog(), "ZOLT Consult: Which coat?");
+
+    begin();
+    EXPECT_EQ(user.dialog(), "ZOLT Consult: Rain?");
+    user.press("Stop");
+    EXPECT_EQ(user.dialog(), "");
+    EXPECT_TRUE(kb().values.empty());
+}
+
+TEST_F(consultation_test, how_what_if_and_the_last_advice_follow_a_finished_consultation) {
+    define(clothes);
+    begin();
+    for (int dialogs = 0; dialogs < 3; ++dialogs)
+        user.press("OK");
+    user.type("40");
+    user.press("OK");
+    user.press("OK");
+
+    user.menu(how);
+    user.double_click("size");
+    EXPECT_THAT(user.ok(), HasSubstr("given the value 40\nby answering"));
+    user.menu(what_if);
+    user.press("Cancel");
+    EXPECT_EQ(user.dialog(), "");
+
+    user.menu(what_if);
+    user.double_click("rain");
+    user.press("No");
+    user.press("OK");
+    EXPECT_EQ(user.ok(), "Advice: Stay dry");
+    EXPECT_EQ(user.ok(), "Advice: Wear the red coat in size 40");
+    EXPECT_THAT(user.ok(), HasSubstr("no longer applies:\n\nTake an umbrella\n"));
+
+    user.menu("Consult/Advise given in last session");
+    EXPECT_EQ(user.ok(), "Advice: \nWear the red coat in size 40\nStay dry");
+}
+
+TEST_F(consultation_test, each_kind_of_question_opens_where_the_last_of_its_kind_was_left) {
+    define("section start if a and n > 0 and b exit\n"
+           "parameter a type boolean\nparameter b type boolean\nparameter n type number");
+    const auto open_dialog = [&] { return qt::handle_of(user.dialog_widget()); };
+    const pnt corner{11, 22};
+    begin();
+    wl_move_window(open_dialog(), corner);
+    user.press("OK");
+    EXPECT_NE(wl_window_position(open_dialog()), corner);
+    user.type("1");
+    user.press("OK");
+    EXPECT_EQ(wl_window_position(open_dialog()), corner);
+}
+
+TEST_F(consultation_test, actions_reach_the_screen_and_the_disk) {
+    dir.write("notes.txt", "Mind the gap");
+    define("section start call display('NOTES.TXT') call save_values('kept.val') "
+           "call system('no-such-program-here')");
+    begin();
+    EXPECT_EQ(user.ok(), "NOTES.TXT: Mind the gap");
+    EXPECT_THAT(user.ok(), HasSubstr("no-such-program-here"));
+    EXPECT_THAT(dir.read("kept.val"), HasSubstr("Untitled.kb"));
+    EXPECT_EQ(user.status_left(), "Ready");
+}
+
+TEST_F(consultation_test, begin_first_offers_to_update_a_changed_editor) {
+    define("section start advice 'Old'");
+    user.menu("Section/Edit Section");
+    user.ok();
+    user.key("Ctrl+End");
+    user.type(" ' and new'");
+    begin();
+    user.press("Cancel");
+    EXPECT_EQ(user.dialog(), "");
+    begin();
+    user.press("Yes");
+    EXPECT_EQ(user.ok(), "Advice: Old and new");
+}
+
+TEST_F(consultation_test, saving_or_leaving_the_knowledge_base_closes_the_question) {
+    define(clothes);
+    begin();
+    user.menu("File/Save");
+    user.choose_file("clothes.kb");
+    EXPECT_EQ(user.dialog(), "");
+    EXPECT_FALSE(user.enabled(current));
+
+    begin();
+    user.menu("File/New");
+    user.ok();
+    EXPECT_EQ(user.dialog(), "");
+}
+
+TEST_F(consultation_test, a_chain_offers_to_save_and_goes_on_in_the_other_knowledge_base) {
+    define(clothes);
+    user.menu("File/Save");
+    user.choose_file("clothes.kb");
+    start();
+    define("section start if ready chain 'CLOTHES'\nparameter ready type boolean");
+    kb().kb_modified = true;
+
+    begin();
+    user.press("OK");
+    user.press("Cancel");
+    EXPECT_EQ(user.dialog(), "");
+    EXPECT_TRUE(kb().parameters.find("ready"));
+
+    begin();
+    user.press("OK");
+    user.press("Yes");
+    user.choose_file("first.kb");
+    EXPECT_THAT(dir.read("first.kb"), HasSubstr("ready"));
+    EXPECT_EQ(user.caption(), "ZOLT - CLOTHES.KB");
+    user.press("OK");
+    EXPECT_EQ(user.dialog(), "Advice: Take an umbrella");
+    user.press("Stop");
+}
+
+} // namespace
+} // namespace zolt::test
