@@ -1,9 +1,11 @@
 #include "dialogs/edit_menu.h"
 
+#include <array>
+
 namespace zolt {
 namespace {
 
-constexpr std::pair<command, wl_edit> edits[] = {
+constexpr auto edits = std::to_array<std::pair<command, wl_edit>>({
     {command::undo, wl_edit::undo},
     {command::redo, wl_edit::redo},
     {command::cut, wl_edit::cut},
@@ -11,13 +13,13 @@ constexpr std::pair<command, wl_edit> edits[] = {
     {command::paste, wl_edit::paste},
     {command::delete_selection, wl_edit::delete_selection},
     {command::select_all, wl_edit::select_all},
-};
+});
 
 } // namespace
 
 bool edit_menu_command(workspace& desk, wl_window editor, command id) {
     const auto* edit = std::ranges::find(edits, id, &std::pair<command, wl_edit>::first);
-    if (edit != std::end(edits))
+    if (edit != edits.end())
         wl_editor_perform(editor, edit->second);
     else if (id == command::search)
         desk.finder.search(editor);

@@ -3,6 +3,8 @@
 #include "dialogs/dialog_id.h"
 #include "platform/wl/task_window.h"
 
+#include <array>
+
 namespace zolt {
 namespace {
 
@@ -30,7 +32,7 @@ struct part {
     std::optional<msg_key> text;
 };
 
-constexpr part parts[] = {
+constexpr auto parts = std::to_array<part>({
     {control::wanted_label, shown_in::both, msg_key("findtxt")},
     {control::match_case, shown_in::both, msg_key("findcase")},
     {control::find_next, shown_in::both, msg_key("findnext")},
@@ -42,7 +44,7 @@ constexpr part parts[] = {
     {control::replacement, shown_in::replace, std::nullopt},
     {control::replace, shown_in::replace, msg_key("repl")},
     {control::replace_all, shown_in::replace, msg_key("replall")},
-};
+});
 
 } // namespace
 
@@ -64,9 +66,10 @@ void text_search::search_again(wl_window editor) {
 void text_search::open_dialog(wl_window editor, bool replacing) {
     const config_facts& config = store_.config;
     replacing_ = replacing;
-    const tp_valuedlg& dialog =
-        dialog_.emplace(dialog_id::find_and_replace, replacing ? config.msg_text("replacecaption")
-                                                               : config.msg_text("findcaption"));
+    dialog_ = std::make_unique<tp_valuedlg>(dialog_id::find_and_replace,
+                                            replacing ? config.msg_text("replacecaption")
+                                                      : config.msg_text("findcaption"));
+    const tp_valuedlg& dialog = *dialog_;
     for (const auto& [id, dialogs, text] : parts) {
         if (dialogs == (replacing ? shown_in::find : shown_in::replace))
             wl_show_window(dialog.control(id), false);

@@ -4,6 +4,8 @@
 #include "platform/wl/editor.h"
 #include "store/knowledge.h"
 
+#include <memory>
+
 namespace zolt {
 
 /// Search, Search Again and Replace. The dialog is modeless and works in whichever editor control
@@ -30,7 +32,7 @@ private:
     knowledge store_;
     wl_search wanted_;
     std::string replacement_;
-    std::optional<tp_valuedlg> dialog_;
+    std::unique_ptr<tp_valuedlg> dialog_;
     bool replacing_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include "editor/editor_windows.h"
 #include "language/parser.h"
 #include "platform/rt/path.h"
-#include "store/strings.h"
 
 namespace zolt {
 
@@ -33,13 +32,7 @@ bool editor_windows::update_from_editor(wl_window editor) {
 
 void editor_windows::show_parse_error(object_kind kind, std::string_view text,
                                       const parse_error& error) {
-    const std::string failed = strip_cr(std::string(text));
-    const auto holder = std::ranges::find_if(editors_, [&](const edit_wnd& editor) {
-        return editor.kind == editor_for(kind) && wl_editor_text(editor.window) == failed;
-    });
-    const edit_wnd& editor =
-        holder != editors_.end() ? *holder : create_editor(editor_for(kind), failed, "");
-    show_error(editor.window, error.position, error.message);
+    show_error(create_editor(editor_for(kind), text, "").window, error.position, error.message);
 }
 
 void editor_windows::goto_declaration_error(object_kind kind, std::string_view name,

@@ -57,7 +57,7 @@ public:
     /// Stores the object that the editor's text defines, or shows its first error and fails.
     bool update_from_editor(wl_window editor);
 
-    /// Shows an error in the editor that holds this very text, or else in a new one without a name.
+    /// Shows the error of a text that came from a file, in a new editor without a name.
     void show_parse_error(object_kind kind, std::string_view text, const parse_error& error);
 
     /// Shows an error in the editor of a stored object.
