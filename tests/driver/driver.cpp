@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -186,6 +187,14 @@ void driver::choose_file(std::string_view path) {
     QDialog& dialog = require(qobject_cast<QFileDialog*>(dialog_widget()), *this, "file dialog");
     run([&dialog, name = qt::to_qt(path)] {
         dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+        dialog.accept();
+    });
+}
+
+void driver::choose_font_size(int points) {
+    auto& dialog = require(qobject_cast<QFontDialog*>(dialog_widget()), *this, "font dialog");
+    run([&dialog, points] {
+        dialog.setCurrentFont(QFont(dialog.currentFont().family(), points));
         dialog.accept();
     });
 }

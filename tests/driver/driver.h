@@ -50,6 +50,9 @@ public:
     std::vector<std::string> print_to_pdf(const std::string& file,
                                           const std::function<void()>& start_printing);
 
+    /// Picks a size in the font dialog and accepts it.
+    void choose_font_size(int points);
+
     /// Presses OK, and gives what `dialog` gave before.
     std::string ok();
 
