@@ -1,0 +1,280 @@
+#include "platform/wl/task_window.h"
+#include "shell/program_test.h"
+#include "support/full_disk.h"
+
+namespace zolt {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr std::string_view cars = "section(\"section start exit\",\"start\",[])\r\n"
+                                  "paragraph(\"start\",1,c_bool(true,0),[exit])\r\n";
+constexpr std::string_view save_question = "ZOLT: Save current knowledge base in CARS.KB";
+
+struct Documents : test::program_test {
+    void start_with_cars() {
+        dir.write("cars.kb", cars);
+        start("cars.kb");
+    }
+
+    /// Changes section "start" in its editor, and leaves it at that.
+    void type_a_change() {
+        user.menu("Section/Edit Section");
+        user.ok();
+        user.type("/* changed */ ");
+    }
+
+    void change_kb() {
+        type_a_change();
+        user.menu("Section/Update Section");
+    }
+
+    void create(std::string_view kind) {
+        user.menu("File/New");
+        user.press(kind);
+        user.ok();
+    }
+
+    void open(std::string_view file) {
+        user.menu("File/Open");
+        user.choose_file(dir.path(file));
+    }
+
+    static bool running() { return wl_task_window() != wl_window::none; }
+};
+
+TEST_F(Documents, TheCommandLineNamesTheFirstKnowledgeBase) {
+    start_with_cars();
+    EXPECT_EQ(user.caption(), "ZOLT - CARS.KB");
+    EXPECT_EQ(user.status_left(), "Entered Knowledge Base:  CARS.KB");
+    EXPECT_EQ(kb().curfname, "cars.kb");
+
+    dir.write("text.kbt", "section start exit");
+    start("text.kbt");
+    EXPECT_THAT(kb().sections.names(), ElementsAre("start"));
+
+    dir.write("bad.kb", std::string(cars) + "junk");
+    for (const std::string line : {"", "missing.kb", "bad.kb", "-ppics/ missing.kb"}) {
+        start(line);
+        if (line == "bad.kb" || line.starts_with("-p")) {
+            EXPECT_THAT(user.ok(), HasSubstr(line.substr(line.find(' ') + 1)));
+        }
+        EXPECT_EQ(user.caption(), "ZOLT - UNTITLED.KB");
+        EXPECT_EQ(user.status_left(), "New knowledge base UNTITLED.KB");
+        EXPECT_FALSE(kb().kb_not_empty());
+    }
+}
+
+TEST_F(Documents, TheTitleIsShownOnOpeningAndOnRequestAsTextOrPicture) {
+    dir.write("a.kb", "title(\"* two words *\\nand more\")");
+    start("a.kb");
+    EXPECT_THAT(user.ok(), HasSubstr("* two words *\nand more"));
+    user.menu("File/Save");
+    EXPECT_FALSE(user.modal_dialog_open());
+
+    kb().title = " *logo* and more";
+    user.menu("Title/Show Title");
+    EXPECT_THAT(user.ok(), Not(HasSubstr("logo")));
+}
+
+TEST_F(Documents, SaveWritesTheFileAndSaveAsAsksForAnother) {
+    start_with_cars();
+    change_kb();
+    user.key("F2");
+    EXPECT_EQ(user.status_left(), "Knowledge Base saved in  CARS.KB");
+    EXPECT_EQ(dir.read("cars.BAK"), cars);
+    EXPECT_FALSE(kb().kb_modified);
+
+    user.menu("File/Save as..");
+    EXPECT_THAT(user.dialog(), StartsWith("Save As "));
+    user.press("Cancel");
+    EXPECT_EQ(user.status_left(), "Save As Knowledge base cancelled");
+
+    user.menu("File/Save as..");
+    user.choose_file("cars.doc");
+    EXPECT_THAT(user.ok(), HasSubstr("was not saved"));
+    EXPECT_EQ(user.caption(), "ZOLT - CARS.KB");
+
+    dir.write("sub/old.kb", "old");
+    user.menu("File/Save as..");
+    user.choose_file("sub/old");
+    EXPECT_THAT(user.dialog(), HasSubstr("old.kb already exists"));
+    user.press("Yes");
+    EXPECT_EQ(dir.read("sub/old.kb"), dir.read("cars.kb"));
+
+    // The dialog starts where the last file was chosen.
+    user.menu("File/Save as..");
+    user.choose_file("Text.KBT");
+    EXPECT_EQ(dir.read("sub/Text.KBT"), "\r\n#s\r\n/* changed */ section start exit");
+    EXPECT_EQ(kb().curfname, dir.path("sub/Text.KBT"));
+}
+
+TEST_F(Documents, EveryCommandThatDropsAChangedKnowledgeBaseAsksFirst) {
+    dir.write("other.kb", "");
+    const std::pair<std::string_view, std::function<void()>> commands[] = {
+        {"New knowledge base", [&] { create("Knowledge Base"); }},
+        {"Open knowledge base", [&] { open("other.kb"); }},
+        {"Open knowledge base", [&] { user.menu("File/Exit"); }},
+        {"Open knowledge base", [&] { user.close_task_window(); }},
+    };
+    for (const auto& [status, command] : commands) {
+        for (const std::string_view reply : {"Yes", "No", "Cancel"}) {
+            SCOPED_TRACE(reply);
+            start_with_cars();
+            change_kb();
+            command();
+            EXPECT_EQ(user.dialog(), save_question);
+            EXPECT_EQ(user.status_left(), status);
+            user.press(reply);
+            EXPECT_EQ(dir.read("cars.kb") != cars, reply == "Yes");
+            EXPECT_EQ(running() && kb().kb_not_empty(), reply == "Cancel");
+            EXPECT_EQ(running() && kb().kb_modified, reply == "Cancel");
+        }
+    }
+}
+
+TEST_F(Documents, ASaveThatIsCancelledOrFailsStopsTheClosing) {
+    start();
+    kb().title = "Cars";
+    kb().kb_modified = true;
+    user.menu("File/Exit");
+    EXPECT_THAT(user.dialog(), HasSubstr("UNTITLED.KB"));
+    user.press("Yes");
+    EXPECT_EQ(user.status_left(), "Save Knowledge base");
+    user.press("Cancel");
+    ASSERT_TRUE(running());
+
+    start_with_cars();
+    change_kb();
+    user.menu("File/Exit");
+    {
+        const test::full_disk disk(10);
+        user.press("Yes");
+    }
+    EXPECT_THAT(user.ok(), AllOf(HasSubstr("cars.kb"), HasSubstr("no room")));
+    ASSERT_TRUE(running());
+    EXPECT_EQ(user.status_left(), "Ready");
+
+    std::filesystem::permissions("cars.kb", std::filesystem::perms::owner_read);
+    user.menu("File/Exit");
+    user.press("Yes");
+    for (int tries = 0; tries < 3; ++tries)
+        EXPECT_THAT(user.ok(), HasSubstr("cars.kb"));
+    EXPECT_TRUE(running() && kb().kb_modified);
+    EXPECT_EQ(dir.read("cars.kb"), cars);
+}
+
+TEST_F(Documents, EditorsAreAskedBeforeTheSaveQuestion) {
+    dir.write("other.kb", "");
+    start_with_cars();
+    type_a_change();
+    open("other.kb");
+    user.press("Cancel");
+    EXPECT_EQ(user.caption(), "ZOLT - CARS.KB");
+
+    user.type("?");
+    user.menu("File/Exit");
+    user.press("Yes");
+    user.ok();
+    ASSERT_TRUE(running());
+
+    user.key("Del");
+    open("other.kb");
+    user.press("Yes");
+    EXPECT_EQ(user.dialog(), save_question);
+    user.press("Yes");
+    EXPECT_THAT(dir.read("cars.kb"), HasSubstr("changed"));
+    EXPECT_THAT(user.children(), IsEmpty());
+    EXPECT_FALSE(kb().kb_not_empty());
+}
+
+TEST_F(Documents, AfterAFailedOpenNoFileCanBeWrittenOverUnasked) {
+    dir.write("bad.kb", "junk");
+    dir.write("bad.kbt", "section start exit\n#p\nparameter broken");
+    start_with_cars();
+    open("bad.kb");
+    EXPECT_THAT(user.ok(), HasSubstr("bad.kb"));
+    EXPECT_EQ(user.caption(), "ZOLT - UNTITLED.KB");
+
+    open("bad.kbt");
+    user.ok();
+    EXPECT_EQ(user.status_right(), "Syntax Error !");
+    user.ok();
+    EXPECT_THAT(user.ok(), HasSubstr("bad.kbt\nReading aborted"));
+    EXPECT_EQ(user.child_text(), "parameter broken");
+    EXPECT_EQ(user.caption(), "ZOLT - UNTITLED.KB");
+    EXPECT_THAT(kb().sections.names(), ElementsAre("start"));
+    user.menu("File/Save");
+    EXPECT_THAT(user.dialog(), StartsWith("Save "));
+    user.press("Cancel");
+}
+
+TEST_F(Documents, ThePicturesFollowTheKnowledgeBase) {
+    // Only a directory with a database has one to pack.
+    const auto has_pictures = [&] {
+        std::filesystem::remove("picdba.bak");
+        user.menu("Pictures/Pack Pictures Database");
+        user.cancel_modal_dialogs();
+        return std::filesystem::exists("picdba.bak");
+    };
+    dir.write("pics/cars.kb", cars);
+    dir.write("cars.kb", cars);
+    start("pics/cars.kb");
+    user.menu("Pictures/Pictures Database");
+    user.press("Yes");
+    user.cancel_modal_dialogs();
+    EXPECT_THAT(dir.entries("pics"), testing::Contains("pictures.dba"));
+
+    user.menu("File/Save as..");
+    user.choose_file(dir.path("copy"));
+    EXPECT_FALSE(has_pictures());
+    open("pics/cars.kb");
+    EXPECT_TRUE(has_pictures());
+    create("Knowledge Base");
+    EXPECT_FALSE(has_pictures());
+
+    start("-ppics/ cars.kb");
+    user.menu("File/Save");
+    EXPECT_TRUE(has_pictures());
+}
+
+TEST_F(Documents, ATextFileIsUntitledUntilItIsSaved) {
+    start_with_cars();
+    create("Text File");
+    create("Text File");
+    EXPECT_THAT(user.children(), ElementsAre("Text file UNTITLED1.TXT", "Text file UNTITLED2.TXT"));
+    user.type("one");
+    user.menu("File/Save");
+    EXPECT_EQ(user.status_left(), "Save Text file");
+    user.choose_file("a rather long name");
+    EXPECT_EQ(user.child_caption(), "Text file A RATHER LONG NAME.TXT");
+    EXPECT_EQ(user.status_left(), "Text saved in  A RATHER LONG NAME.TXT");
+
+    user.type(" two");
+    user.menu("File/Exit");
+    user.press("Yes");
+    EXPECT_FALSE(running());
+    EXPECT_EQ(dir.read("a rather long name.txt"), "one two");
+}
+
+TEST_F(Documents, ATextBaseCanBeReadToAnEditorInstead) {
+    dir.write("a long name.vbt", "Bl\x86\r\n");
+    start_with_cars();
+    change_kb();
+    open("a long name.vbt");
+    user.press("Read to editor");
+    user.ok();
+    EXPECT_EQ(user.child_text(), "Blå\n");
+    user.type("#");
+    user.menu("File/Save");
+    EXPECT_EQ(dir.read("a long name.vbt"), "#Bl\x86\r\n");
+    EXPECT_TRUE(kb().kb_modified);
+    EXPECT_EQ(user.caption(), "ZOLT - CARS.KB");
+}
+
+} // namespace
+} // namespace zolt
