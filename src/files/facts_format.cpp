@@ -14,6 +14,17 @@ void add_if_new(fact_table<Fact>& table, Fact fact) {
         table.add_back(std::move(fact));
 }
 
+// An object's facts take about three times the room of its own text. Room that stays unused costs
+// nothing, while growing copies all that was written before.
+std::size_t ample_size(const kb_facts& kb) {
+    std::size_t sources = 0;
+    for (const vars& fact : kb.parameters)
+        sources += fact.source.size();
+    for (const section& fact : kb.sections)
+        sources += fact.source.size();
+    return 4 * sources;
+}
+
 } // namespace
 
 void read_kb_facts(kb_facts& kb, std::string_view text) {
@@ -38,6 +49,7 @@ void read_kb_facts(kb_facts& kb, std::string_view text) {
 
 std::string write_kb_facts(const kb_facts& kb) {
     std::string text;
+    text.reserve(ample_size(kb));
     for (const vars& fact : kb.parameters)
         write_kb_term(text, fact);
     for (const section& fact : kb.sections)

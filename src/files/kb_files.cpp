@@ -81,9 +81,12 @@ bool read_text_kb_file(knowledge store, const std::string& file,
 }
 
 bool write_kb_file(knowledge store, const std::string& file) {
-    const std::optional<std::string> text = text_for_file(store, file);
-    return text && store.report.file_error_retry(file, [&] {
-        rt_staged_file staged(file, rt_encode_text(*text, file));
+    std::optional<std::string> text = text_for_file(store, file);
+    if (!text)
+        return false;
+    const std::string bytes = rt_encode_text(std::move(*text), file);
+    return store.report.file_error_retry(file, [&] {
+        rt_staged_file staged(file, bytes);
         make_backup(store.report, staged, file);
         staged.commit();
     });

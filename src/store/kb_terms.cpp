@@ -84,12 +84,11 @@ constexpr auto state_kinds =
 std::string with_crlf(std::string_view text) {
     std::string result;
     result.reserve(text.size() + text.size() / 8);
-    for (const char c : text) {
-        if (c == '\n')
-            result += '\r';
-        result += c;
+    for (std::size_t end = 0; (end = text.find('\n')) != std::string_view::npos;) {
+        result.append(text.substr(0, end)).append("\r\n");
+        text.remove_prefix(end + 1);
     }
-    return result;
+    return result += text;
 }
 
 } // namespace

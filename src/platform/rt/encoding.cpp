@@ -18,6 +18,14 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 } // namespace
 
+bool rt_is_ascii(std::string_view bytes) {
+    // Without an early way out, the compiler takes many bytes at a time.
+    unsigned char all_bits = 0;
+    for (const char byte : bytes)
+        all_bits |= static_cast<unsigned char>(byte);
+    return all_bits < first_high_code;
+}
+
 bool rt_is_utf8(std::string_view bytes) {
     while (true) {
         const auto* high = std::ranges::find_if(
@@ -56,7 +64,7 @@ std::optional<std::string> rt_to_cp437(std::string_view text) {
 
 std::string rt_decode_text(std::string bytes) {
     std::erase(bytes, '\r');
-    if (rt_is_utf8(bytes)) {
+    if (rt_is_ascii(bytes) || rt_is_utf8(bytes)) {
         if (bytes.starts_with(byte_order_mark))
             bytes.erase(0, byte_order_mark.size());
         return bytes;

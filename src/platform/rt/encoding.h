@@ -9,6 +9,7 @@
 
 namespace zolt {
 
+bool rt_is_ascii(std::string_view bytes);
 bool rt_is_utf8(std::string_view bytes);
 
 char32_t rt_from_cp437(std::uint8_t code);

@@ -5,7 +5,9 @@
 #include "platform/rt/path.h"
 #include "platform/rt/utility.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -102,6 +104,20 @@ void write_all(int descriptor, std::string_view bytes) {
     require(fsync(descriptor) == 0 || errno == EINVAL, rt_code::write_fault);
 }
 
+// In place and from the end, since a second buffer is a large part of the cost of a large file.
+std::string with_carriage_returns(std::string text) {
+    std::size_t unmoved = text.size();
+    auto shift = static_cast<std::size_t>(std::ranges::count(text, '\n'));
+    text.resize(unmoved + shift);
+    for (; shift > 0; --shift) {
+        const std::size_t line_feed = text.rfind('\n', unmoved - 1);
+        std::memmove(&text[line_feed + shift], &text[line_feed], unmoved - line_feed);
+        text[line_feed + shift - 1] = '\r';
+        unmoved = line_feed;
+    }
+    return text;
+}
+
 bool holds_code_page_text(const std::string& path) {
     try {
         return rt_file_exists(path) && !rt_is_utf8(rt_read_bytes(path));
@@ -145,16 +161,11 @@ std::string rt_read_text(const std::string& path) {
     return rt_decode_text(rt_read_bytes(path));
 }
 
-std::string rt_encode_text(std::string_view text, const std::string& path) {
-    std::string bytes;
-    bytes.reserve(text.size() + text.size() / 8);
-    for (std::size_t end = 0; (end = text.find('\n')) != std::string_view::npos;) {
-        bytes.append(text.substr(0, end)).append("\r\n");
-        text.remove_prefix(end + 1);
-    }
-    bytes.append(text);
+std::string rt_encode_text(std::string text, const std::string& path) {
+    std::string bytes = with_carriage_returns(std::move(text));
 
-    if (holds_code_page_text(path)) {
+    // ASCII is the same in both, which saves reading the old file.
+    if (!rt_is_ascii(bytes) && holds_code_page_text(path)) {
         // Code-page bytes that happen to be valid UTF-8 would be read back as another text.
         if (auto narrow = rt_to_cp437(bytes); narrow && !rt_is_utf8(*narrow))
             return *narrow;
@@ -218,7 +229,7 @@ void rt_write_bytes(const std::string& path, std::string_view bytes) {
 }
 
 void rt_write_text(const std::string& path, std::string_view text) {
-    rt_write_bytes(path, rt_encode_text(text, path));
+    rt_write_bytes(path, rt_encode_text(std::string(text), path));
 }
 
 void rt_file_delete(const std::string& path) {

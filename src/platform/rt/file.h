@@ -15,7 +15,7 @@ std::string rt_read_text(const std::string& path);
 
 /// The bytes in which a text is to be written to `path`: each line feed as carriage return and line
 /// feed, in code page 437 when the file now there is in it and the text fits, otherwise in UTF-8.
-std::string rt_encode_text(std::string_view text, const std::string& path);
+std::string rt_encode_text(std::string text, const std::string& path);
 
 /// The new contents of a file, complete on the disk beside it and waiting to take its place. Until
 /// `commit` the old file is untouched; without a `commit` nothing is left behind.
