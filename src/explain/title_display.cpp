@@ -15,14 +15,19 @@ std::optional<std::string> picture_named_by(std::string_view title) {
 
 } // namespace
 
-void title_display::show_title() const {
+void title_display::show_title(title_mode mode) const {
     const std::optional<std::string>& title = desk_.kb.title;
     if (!title)
         return;
-    if (const auto picture = picture_named_by(*title))
+    if (const auto picture = picture_named_by(*title)) {
+        if (mode == title_mode::log)
+            log_.log_title_picture(*picture);
         show_picture_dialog(pictures_, *picture);
-    else
+    } else {
+        if (mode == title_mode::log)
+            log_.log_title_text(*title);
         show_title_text(*title);
+    }
 }
 
 void title_display::show_title_text(std::string_view title) const {

@@ -2,6 +2,7 @@
 
 // The questions that New, Open and Save ask before they can start. Each fails on Cancel.
 
+#include "explain/log_file.h"
 #include "store/config_facts.h"
 
 namespace zolt {
@@ -9,6 +10,9 @@ namespace zolt {
 enum class document_kind { kb, log, textfile };
 
 [[nodiscard]] std::optional<document_kind> ask_new_document_kind();
+
+/// What a new dialog log is to record.
+[[nodiscard]] std::optional<log_choices> ask_dialog_parts();
 
 enum class which { first, second };
 

@@ -8,10 +8,17 @@
 
 namespace zolt {
 
+documents::documents(workspace& desk, dialog_log& log, const kb_document::companions& with)
+    : desk_(desk), log_(log), editors_(with.editors), kb_(desk, chooser_, with) {
+    log_.on_save([this] { return save_log(save_mode::save); });
+}
+
 void documents::new_document() {
     const auto kind = ask_new_document_kind();
     if (kind == document_kind::kb)
         kb_.new_kb();
+    else if (kind == document_kind::log)
+        new_log();
     else if (kind == document_kind::textfile)
         new_text_file();
 }
@@ -26,6 +33,7 @@ void documents::open_document() {
     case file_kind::kb_text:
         return open_text_kb(*file);
     case file_kind::log:
+        return open_log(*file);
     case file_kind::text:
         return open_text_file(*file);
     }
@@ -35,6 +43,8 @@ void documents::save_document(save_mode mode) {
     const wl_window editor = editors_.active_edit();
     if (editors_.edit_wnd_kind(editor) == editor_kind::textfile)
         save_text_file(editor, mode);
+    else if (log_.is_open())
+        ask_save_what(mode);
     else
         kb_.save_kb(mode);
 }
@@ -53,7 +63,52 @@ bool documents::save_text_file(wl_window editor, save_mode mode) {
 }
 
 bool documents::close_all() {
-    return kb_.offer_to_save_kb();
+    return kb_.offer_to_save_kb() && log_.close_log_window();
+}
+
+void documents::new_log() {
+    const auto parts = log_.close_log_window() ? ask_dialog_parts() : std::nullopt;
+    if (!parts)
+        return;
+    const std::string& name = desk_.config.msg_text("new_log1");
+    caption_and_status(desk_, document_kind::log, log_.open_log_window(name, parts), "newlog",
+                       name);
+}
+
+void documents::open_log(const std::string& file) {
+    if (!log_.close_log_window())
+        return;
+    const wl_window window = log_.open_log_window(file);
+    const wait_cursor waiting;
+    if (log_.load_log_file(file))
+        caption_and_status(desk_, document_kind::log, window, "log_loaded", file);
+}
+
+bool documents::save_log(save_mode mode) {
+    const std::string& name = log_.log_file_name();
+    const auto file = chooser_.choose_save_name(document_kind::log, mode, name,
+                                                name == desk_.config.msg_text("new_log1"));
+    if (!file || !write_log_document(*file))
+        return false;
+    caption_and_status(desk_, document_kind::log, log_.log_window(), "log_saved", *file);
+    return true;
+}
+
+bool documents::write_log_document(const std::string& file) {
+    const status_line::busy writing(desk_.status, "write");
+    return log_.save_log_file(file);
+}
+
+void documents::ask_save_what(save_mode mode) {
+    const std::string& status = desk_.config.msg_text("savewhat");
+    desk_.status.set_status_left(status);
+    const auto meant = ask_one_of_two(desk_.config, "cons_kb", "cons_logfile");
+    if (meant == which::first)
+        kb_.save_kb(mode);
+    else if (meant == which::second)
+        save_log(mode);
+    else
+        desk_.status.set_status_left(status + desk_.config.msg_text("cancel"));
 }
 
 void documents::new_text_file() {

@@ -9,8 +9,9 @@ namespace zolt {
 /// The commands of the File menu, for the knowledge base, the dialog log and text files.
 class documents {
 public:
-    documents(workspace& desk, kb_document::companions with)
-        : desk_(desk), editors_(with.editors), kb_(desk, chooser_, with) {}
+    documents(workspace& desk, dialog_log& log, const kb_document::companions& with);
+    documents(const documents&) = delete;
+    documents& operator=(const documents&) = delete;
 
     kb_document& kb() { return kb_; }
 
@@ -18,7 +19,7 @@ public:
     void open_document();
 
     /// Saves the text file when the editor that was active last holds one, or else the knowledge
-    /// base.
+    /// base. While a dialog log is open, asks whether that is meant instead.
     void save_document(save_mode mode);
 
     /// Says whether the file was written.
@@ -29,6 +30,12 @@ public:
     [[nodiscard]] bool close_all();
 
 private:
+    void new_log();
+    void open_log(const std::string& file);
+    bool save_log(save_mode mode);
+    bool write_log_document(const std::string& file);
+    void ask_save_what(save_mode mode);
+
     void new_text_file();
     void open_text_kb(const std::string& file);
     void open_text_file(const std::string& file);
@@ -36,6 +43,7 @@ private:
     bool write_editor_text(wl_window editor, const std::string& file);
 
     workspace& desk_;
+    dialog_log& log_;
     editor_windows& editors_;
     file_chooser chooser_{desk_};
     kb_document kb_;

@@ -45,6 +45,7 @@ bool kb_document::save_kb(save_mode mode) {
 bool kb_document::offer_to_save_kb(msg_key doing) {
     if (!with_.editors.close_all_editors())
         return false;
+    with_.listings.close_list_windows();
     if (!desk_.kb.kb_modified)
         return true;
 
@@ -78,7 +79,7 @@ bool kb_document::load_kb(const std::string& file, std::string_view pictures_dir
     desk_.kb.checkstatus = check_status::notok;
     with_.pictures.set_pictures_dir(pictures_directory);
     set_current_kb(file, "kb_loaded");
-    with_.title.show_title();
+    with_.title.show_title(title_mode::log);
     return true;
 }
 

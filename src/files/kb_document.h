@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editor_windows.h"
+#include "explain/listing_windows.h"
 #include "explain/title_display.h"
 #include "files/file_chooser.h"
 #include "picctl/pictures_db.h"
@@ -15,6 +16,7 @@ public:
     struct companions {
         pictures_db& pictures;
         title_display& title;
+        listing_windows& listings;
         editor_windows& editors;
         std::function<void()> clear_consultation;
     };

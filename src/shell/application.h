@@ -52,9 +52,10 @@ private:
     dialog_log log_{desk_, pictures_};
     listing_windows listings_{desk_};
     editor_windows editors_{desk_, services_for_editors()};
-    title_display title_{desk_, pictures_};
-    documents documents_{
-        desk_, {pictures_, title_, editors_, [this] { consult_.engine().clear_consultation(); }}};
+    title_display title_{desk_, pictures_, log_};
+    documents documents_{desk_, log_, {pictures_, title_, listings_, editors_, [this] {
+                                           consult_.engine().clear_consultation();
+                                       }}};
     screen_host consult_{desk_, pictures_, log_, documents_.kb()};
 
     wl_window task_window_;

@@ -276,5 +276,62 @@ TEST_F(Documents, ATextBaseCanBeReadToAnEditorInstead) {
     EXPECT_EQ(user.caption(), "ZOLT - CARS.KB");
 }
 
+TEST_F(Documents, ADialogLogRecordsTheTitleOnOpeningAndIsSavedAndOpenedAgain) {
+    dir.write("a.kb", "title(\"Cars\")");
+    start();
+    create("Dialog");
+    user.press("Advice");
+    user.ok();
+    EXPECT_EQ(user.status_left(), "New dialog  UNTITLED.LOG");
+    open("a.kb");
+    user.ok();
+    user.menu("Title/Show Title");
+    user.ok();
+
+    user.menu("File/Save");
+    user.press("Cancel");
+    EXPECT_EQ(user.status_left(), "Save knowledge base or dialog cancelled");
+    user.menu("File/Save");
+    user.ok();
+    EXPECT_EQ(user.status_left(), "Knowledge Base saved in  A.KB");
+    user.menu("File/Save");
+    user.press("Dialog");
+    user.ok();
+    user.choose_file("run");
+    EXPECT_EQ(user.status_left(), "Dialog saved in  RUN.LOG");
+    EXPECT_EQ(dir.read("run.log"),
+              "saveobject(\"\",str(\"Cars\"))\r\nsave_log_choices(1,1,0,1)\r\n");
+
+    open(dir.write("copy.LOG", dir.read("run.log")));
+    EXPECT_THAT(user.children(), ElementsAre("Dialog COPY.LOG"));
+    EXPECT_EQ(user.status_left(), "Entered dialog:  COPY.LOG");
+}
+
+TEST_F(Documents, AChangedDialogLogIsNeverDroppedUnasked) {
+    dir.write("a.kb", "title(\"Cars\")");
+    start();
+    create("Dialog");
+    user.ok();
+    open("a.kb");
+    user.ok();
+
+    create("Dialog");
+    user.press("Cancel");
+    open(dir.write("other.log", ""));
+    user.press("Cancel");
+    user.menu("File/Exit");
+    user.press("Yes");
+    user.press("Cancel");
+    ASSERT_TRUE(running());
+    EXPECT_THAT(user.children(), ElementsAre("Dialog UNTITLED.LOG"));
+    EXPECT_EQ(kb().title, "Cars");
+
+    user.menu("File/Exit");
+    user.press("Yes");
+    user.choose_file("run");
+    EXPECT_FALSE(running());
+    EXPECT_THAT(dir.read("run.log"), HasSubstr("Cars"));
+}
+
 } // namespace
 } // namespace zolt
