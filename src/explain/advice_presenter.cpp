@@ -42,7 +42,8 @@ bool advice_presenter::show_advice_multidialog(std::string_view caption,
     const tp_valuedlg dialog(dialog_id::advice_pictures, caption);
     dialog.set_text(control::why, "&" + desk_.config.msg_text("why"));
     advice_window window(dialog.control(control::advice), desk_.config,
-                         desk_.fonts.font(font_use::main), std::move(objects));
+                         desk_.fonts.font(font_use::main));
+    window.show(std::move(objects));
     wl_focus_window(dialog.control(control::advice));
     return run_advice_dialog(dialog, control::why, why_);
 }

@@ -17,19 +17,23 @@ int picture_lines(const config_facts& config) {
 
 } // namespace
 
-advice_window::advice_window(wl_window canvas, const config_facts& config, const wl_font& font,
-                             std::vector<advice_object> objects)
-    : window_(canvas), objects_(std::move(objects)) {
+advice_window::advice_window(wl_window canvas, const config_facts& config, const wl_font& font)
+    : window_(canvas) {
     wl_put_window_font(window_, font);
     line_height_ = wl_text_extent(window_, "Y").height;
     picture_height_ = line_height_ * picture_lines(config);
-    lay_out();
     wl_replace_event_handler(window_, [this](const wl_event& event) { return multiadv_eh(event); });
 }
 
 advice_window::~advice_window() {
     if (wl_window_exists(window_))
         wl_replace_event_handler(window_, {});
+}
+
+void advice_window::show(std::vector<advice_object> objects) {
+    objects_ = std::move(objects);
+    lay_out();
+    wl_invalidate_window(window_);
 }
 
 bool advice_window::multiadv_eh(const wl_event& event) {

@@ -12,12 +12,13 @@ using advice_object = std::variant<std::string, std::optional<shown_picture>>;
 /// The scrolling area in which the texts and pictures of an advice stand one below the other.
 class advice_window {
 public:
-    /// Takes over a canvas, and must go before that does.
-    advice_window(wl_window canvas, const config_facts& config, const wl_font& font,
-                  std::vector<advice_object> objects);
+    /// Takes over a canvas, and starts empty.
+    advice_window(wl_window canvas, const config_facts& config, const wl_font& font);
     advice_window(const advice_window&) = delete;
     advice_window& operator=(const advice_window&) = delete;
     ~advice_window();
+
+    void show(std::vector<advice_object> objects);
 
 private:
     bool multiadv_eh(const wl_event& event);
