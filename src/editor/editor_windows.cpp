@@ -4,6 +4,7 @@
 
 #include "dialogs/edit_menu.h"
 #include "dialogs/printing.h"
+#include "editor/declared_name.h"
 #include "editor/insert_menu.h"
 #include "editor/new_object.h"
 #include "platform/wl/task_window.h"
@@ -25,13 +26,6 @@ msg_key kind_text(editor_kind kind) {
     }
 }
 
-std::string_view stored_name(const kb_facts& kb, object_kind kind, std::string_view name) {
-    if (kind == object_kind::title)
-        return {};
-    return kind == object_kind::parameter ? kb.parameters.find(name)->name
-                                          : kb.sections.find(name)->name;
-}
-
 } // namespace
 
 wl_window editor_windows::open_editor(editor_kind kind, std::string_view text,
@@ -51,7 +45,7 @@ wl_window editor_windows::open_editor(editor_kind kind, std::string_view text,
 bool editor_windows::edit_object(object_kind kind, std::string_view name) {
     const std::string* source = desk_.kb.source_of(kind, name);
     if (source)
-        open_editor(editor_for(kind), *source, stored_name(desk_.kb, kind, name));
+        open_editor(editor_for(kind), *source, declared_name(desk_.kb, kind, name).value_or(""));
     return source != nullptr;
 }
 

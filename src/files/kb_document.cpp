@@ -46,6 +46,7 @@ bool kb_document::offer_to_save_kb(msg_key doing) {
     if (!with_.editors.close_all_editors())
         return false;
     with_.listings.close_list_windows();
+    with_.trees.close_all_trees();
     if (!desk_.kb.kb_modified)
         return true;
 

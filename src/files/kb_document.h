@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/editor_windows.h"
+#include "editor/tree_windows.h"
 #include "explain/listing_windows.h"
 #include "explain/title_display.h"
 #include "files/file_chooser.h"
@@ -18,6 +19,7 @@ public:
         title_display& title;
         listing_windows& listings;
         editor_windows& editors;
+        tree_windows& trees;
         std::function<void()> clear_consultation;
     };
 

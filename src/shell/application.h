@@ -3,6 +3,7 @@
 #include "dialogs/boxes.h"
 #include "dialogs/workspace.h"
 #include "editor/editor_windows.h"
+#include "editor/tree_windows.h"
 #include "explain/dialog_log.h"
 #include "explain/listing_windows.h"
 #include "files/documents.h"
@@ -38,6 +39,7 @@ private:
     void start_consultation();
     void check_knowledge_base();
     menu_conditions conditions() const;
+    void refresh_windows(object_kind changed);
     editor_services services_for_editors();
 
     command_line arguments_;
@@ -52,8 +54,10 @@ private:
     dialog_log log_{desk_, pictures_};
     listing_windows listings_{desk_};
     editor_windows editors_{desk_, services_for_editors()};
+    delete_commands deletes_{desk_, editors_, [this](object_kind kind) { refresh_windows(kind); }};
+    tree_windows trees_{desk_, editors_, deletes_};
     title_display title_{desk_, pictures_, log_};
-    documents documents_{desk_, log_, {pictures_, title_, listings_, editors_, [this] {
+    documents documents_{desk_, log_, {pictures_, title_, listings_, editors_, trees_, [this] {
                                            consult_.engine().clear_consultation();
                                        }}};
     screen_host consult_{desk_, pictures_, log_, documents_.kb()};

@@ -46,9 +46,11 @@ bool application::carry_out(command id) {
         {new_parameter, [&] { editors_.new_parameter(""); }},
         {edit_parameter, [&] { editors_.edit_chosen_object(object_kind::parameter); }},
         {update_parameter, update},
+        {delete_parameter, [&] { deletes_.choose_and_delete(object_kind::parameter); }},
         {show_current_parameter, [&] { consult_.show_current_param(); }},
         {how, [&] { consult_.how_value_obtained(); }},
         {what_if, [&] { consult_.what_if_choose(); }},
+        {parameter_tree, [&] { trees_.draw_tree(object_kind::parameter); }},
         {list_parameters, [&] { listings_.open_list_window(listing_kind::parameter); }},
         {list_values, [&] { show_value_list(desk_); }},
 
@@ -56,12 +58,15 @@ bool application::carry_out(command id) {
         {new_section, [&] { editors_.new_section(); }},
         {edit_section, [&] { editors_.edit_chosen_object(object_kind::section); }},
         {update_section, update},
+        {delete_section, [&] { deletes_.choose_and_delete(object_kind::section); }},
+        {section_tree, [&] { trees_.draw_tree(object_kind::section); }},
         {list_sections, [&] { listings_.open_list_window(listing_kind::section); }},
 
         // Title
         {new_title, [&] { editors_.open_editor(editor_kind::title, "", ""); }},
         {edit_title, [&] { editors_.edit_object(object_kind::title, ""); }},
         {update_title, update},
+        {delete_title, [&] { deletes_.delete_title(); }},
         {show_title, [&] { title_.show_title(); }},
 
         // Pictures
@@ -120,10 +125,17 @@ menu_conditions application::conditions() const {
         now.has_selection = text.has_selection;
         now.clipboard_has_text = wl_clipboard_has_text();
     }
+    if (trees_.is_tree(wl_active_child()))
+        now.active_child = menu_conditions::child::tree;
     now.log_open = log_.is_open();
     if (log_.is_open() && log_.log_window() == wl_active_child())
         now.active_child = menu_conditions::child::log;
     return now;
+}
+
+void application::refresh_windows(object_kind changed) {
+    listings_.refresh_list_windows(changed);
+    trees_.update_trees(changed);
 }
 
 editor_services application::services_for_editors() {
@@ -132,7 +144,7 @@ editor_services application::services_for_editors() {
         return documents_.save_text_file(editor);
     };
     services.object_updated = [this](object_kind kind) {
-        listings_.refresh_list_windows(kind);
+        refresh_windows(kind);
         if (kind == object_kind::title)
             title_.show_title();
     };

@@ -111,6 +111,15 @@ public:
     wl_color child_pixel(pnt point) const;
     wl_size child_scroll_range() const;
 
+    /// The nodes of the active tree window that no fold hides, each before its children.
+    struct tree_node {
+        std::string label;
+        rct box;
+        bool selected = false;
+        bool in_sight = false;
+    };
+    std::vector<tree_node> tree_nodes() const;
+
     /// Of the dialog, or else the task window.
     void screenshot(const std::string& file) const;
 
