@@ -3,6 +3,8 @@
 #include "dialogs/workspace_test.h"
 #include "platform/wl/printing.h"
 
+#include <thread>
+
 namespace zolt::test {
 namespace {
 
@@ -49,11 +51,23 @@ TEST_F(printing, nothing_of_a_long_line_is_lost) {
     EXPECT_EQ(std::ranges::count(page, '#'), 300);
 }
 
-TEST_F(printing, printer_setup_and_a_declined_job_print_nothing) {
+TEST_F(printing, printer_setup_and_a_declined_or_cancelled_job_leave_the_file_alone) {
     print("first");
     const std::string first = dir.read("job1.pdf");
     user.run([] { print_text("Notes", "second", 4); });
     user.press("Cancel");
+
+    user.run([] {
+        wl_print("Endless", [](wl_print_job& job) {
+            while (job.begin_page())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+    });
+    user.press("Print");
+    user.press("Yes");
+    EXPECT_THAT(user.dialog(), HasSubstr("Endless"));
+    user.press("Cancel");
+    EXPECT_THAT(dir.entries(), ElementsAre("job1.pdf"));
 
     user.run(wl_print_dialog);
     EXPECT_THAT(user.dialog(), HasSubstr("Printer setup"));

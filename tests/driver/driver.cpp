@@ -86,6 +86,12 @@ QWidget* surface_of(QWidget& widget) {
     return area ? area->viewport() : &widget;
 }
 
+wl_color color_in(QWidget& widget, pnt point) {
+    const QColor color = surface_of(widget)->grab().toImage().pixelColor(qt::to_qt(point));
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
+}
+
 } // namespace
 
 driver::driver() {
@@ -311,10 +317,7 @@ bool driver::enabled(wl_id control) const {
 }
 
 wl_color driver::color_at(wl_id control, pnt point) const {
-    const QImage shown = surface_of(qt::widget_of(this->control(control)))->grab().toImage();
-    const QColor color = shown.pixelColor(qt::to_qt(point));
-    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-            static_cast<std::uint8_t>(color.blue())};
+    return color_in(qt::widget_of(this->control(control)), point);
 }
 
 std::vector<std::string> driver::items() const {
@@ -371,10 +374,7 @@ std::string driver::child_text() const {
 }
 
 wl_color driver::child_pixel(pnt point) const {
-    QWidget* surface = surface_of(require(child_widget(), *this, "child window"));
-    const QRgb color = surface->grab().toImage().pixel(qt::to_qt(point));
-    const auto byte = [](int part) { return static_cast<std::uint8_t>(part); };
-    return {byte(qRed(color)), byte(qGreen(color)), byte(qBlue(color))};
+    return color_in(require(child_widget(), *this, "child window"), point);
 }
 
 wl_size driver::child_scroll_range() const {

@@ -1,5 +1,4 @@
-#include "language/parser.h"
-#include "shell/program_test.h"
+#include "shell/consultation_test.h"
 
 namespace zolt::test {
 namespace {
@@ -8,17 +7,9 @@ using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-struct listings : program_test {
-    void SetUp() override { start(); }
-
+struct listings : consultation_test {
     void define_parameter(const std::string& name) {
-        user.run([&] {
-            (void)parse_object(kb(), program->store().config, object_kind::parameter,
-                               rt_format("parameter % : 'The %'\ntype number\n", name, name));
-        });
-        // Any command has the menus brought up to date.
-        user.menu("Help/About");
-        user.ok();
+        define(rt_format("parameter % : 'The %'\ntype number\n", name, name));
     }
 
     void update_descriptor(std::string_view descriptor) {

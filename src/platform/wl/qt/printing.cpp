@@ -112,8 +112,9 @@ bool print_job::end() {
 void print(std::string_view name, const std::function<void(print_job&)>& write_pages) {
     QPrinter& printer = current_printer();
     // Asking each time keeps one job from writing over the file of the last.
-    if (printer.outputFormat() != QPrinter::NativeFormat &&
-        !run_print_dialog(dialog_purpose::printing))
+    const bool on_paper =
+        printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
+    if (!on_paper && !run_print_dialog(dialog_purpose::printing))
         return;
 
     const wait_cursor waiting;
