@@ -213,6 +213,22 @@ TEST_F(Documents, AfterAFailedOpenNoFileCanBeWrittenOverUnasked) {
     user.press("Cancel");
 }
 
+TEST_F(Documents, AFactsFileThatMakesNoSenseCanBeLookedAtAndClosedWithItsWindows) {
+    start(dir.write("odd.kb", dir.read(test::source_path("fuzz/corpus/facts_file/nonsense"))));
+    user.ok();
+    for (const char* path : {"Consult/Show Knowledge Base", "Parameter/List All Parameters",
+                             "Section/List All Sections", "Parameter/List Parameters With a Value",
+                             "Parameter/Draw Parameter Tree", "Section/Draw Section Tree",
+                             "Parameter/Edit Parameter", "Consult/Check Knowledge Base"}) {
+        user.menu(path);
+        while (user.modal_dialog_open())
+            user.ok();
+    }
+    EXPECT_GE(user.children().size(), 6U);
+    create("Knowledge Base");
+    EXPECT_THAT(user.children(), IsEmpty());
+}
+
 TEST_F(Documents, ThePicturesFollowTheKnowledgeBase) {
     // Only a directory with a database has one to pack.
     const auto has_pictures = [&] {

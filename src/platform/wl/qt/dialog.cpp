@@ -100,6 +100,8 @@ tp_valuedlg::tp_valuedlg(wl_id dialog, std::string_view title)
     : window_(qt::handle_of(new form_dialog(dialog))) {
     if (!title.empty())
         wl_put_window_text(window_, title);
+    else if (wl_window_text(window_).empty())
+        wl_put_window_text(window_, " "); // Or Qt puts in the application's internal name.
 }
 
 tp_valuedlg::~tp_valuedlg() {
