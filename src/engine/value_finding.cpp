@@ -67,10 +67,13 @@ maybe_value rule_result(turn& run, const rule_item& rule) {
     return rule_result(run, rule.node);
 }
 
-enum class rules_outcome { stored, ask, failed };
+struct rules_outcome {
+    const evalue* stored = nullptr;
+    bool ask = false;
+};
 
-void store_value(turn& run, const vars& parameter, kb_value&& value, std::size_t rule) {
-    run.state.kb.values.add_back(
+const evalue& store_value(turn& run, const vars& parameter, kb_value&& value, std::size_t rule) {
+    return run.state.kb.values.add_back(
         {parameter.name, std::move(value), source::rule{static_cast<std::int32_t>(rule)}});
 }
 
@@ -80,16 +83,14 @@ rules_outcome try_rules(turn& run, const vars& parameter, std::span<const Rule> 
     for (std::size_t i = 0; i < rules.size(); ++i) {
         maybe_value result = rule_result(run, rules[i]);
         if (run.stop_pending())
-            return rules_outcome::failed;
+            return {};
         // Once a rule has not applied, the user is asked rather than left without a value.
         if (!result)
-            return i == 0 ? rules_outcome::failed : rules_outcome::ask;
-        if (!is_truth(*result, truth::unsolveable)) {
-            store_value(run, parameter, std::move(*result), i + 1);
-            return rules_outcome::stored;
-        }
+            return {.ask = i > 0};
+        if (!is_truth(*result, truth::unsolveable))
+            return {.stored = &store_value(run, parameter, std::move(*result), i + 1)};
     }
-    return rules_outcome::ask;
+    return {.ask = true};
 }
 
 using zolt::rules_of;
@@ -99,22 +100,22 @@ auto rules_of(const Definition& definition) {
     return std::span(definition.rules);
 }
 
-// Says whether the parameter has got a value.
-bool value_from_definition(turn& run, const kb_name& name) {
+// Null unless a rule gives a value.
+const evalue* value_from_definition(turn& run, const kb_name& name) {
     const vars* parameter = run.state.kb.parameters.find(name);
     if (!parameter) {
         run.report_undefined("chck_pnotdef", name);
-        return false;
+        return nullptr;
     }
     const auto level = run.nest(nesting::parameter);
     if (run.stop_pending())
-        return false;
+        return nullptr;
     const rules_outcome outcome = std::visit(
         [&](const auto& definition) { return try_rules(run, *parameter, rules_of(definition)); },
         parameter->definition);
-    if (outcome == rules_outcome::ask)
+    if (outcome.ask)
         ask_question(run, *parameter);
-    return outcome == rules_outcome::stored;
+    return outcome.stored;
 }
 
 } // namespace
@@ -124,8 +125,8 @@ maybe_value find_value(turn& run, const kb_name& name) {
         return std::nullopt;
     run.state.facts.cur_vid = name;
     const evalue* stored = run.state.kb.values.find(name);
-    if (!stored && value_from_definition(run, name))
-        stored = run.state.kb.values.find(name);
+    if (!stored)
+        stored = value_from_definition(run, name);
     if (!stored)
         return std::nullopt;
     return stored->value;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/rt/text.h"
+#include "store/name_index.h"
 
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace zolt {
@@ -26,8 +26,8 @@ public:
 
     /// Null when there is none. The name of the fact must not be changed.
     Fact* find(std::string_view name) {
-        const auto entry = index_.find(name);
-        return entry == index_.end() ? nullptr : &*entry->second;
+        const auto found = index_.find(name);
+        return found ? std::to_address(*found) : nullptr;
     }
     const Fact* find(std::string_view name) const {
         return const_cast<fact_table*>(this)->find(name);
@@ -48,18 +48,15 @@ public:
 
     /// Says whether there was such a fact.
     bool remove(std::string_view name) {
-        const auto entry = index_.find(name);
-        if (entry == index_.end())
-            return false;
-        const place fact = entry->second;
-        index_.erase(entry);
-        facts_.erase(fact);
-        return true;
+        const auto removed = index_.remove(name);
+        if (removed)
+            facts_.erase(*removed);
+        return removed.has_value();
     }
 
     template <class Test>
     void remove_if(Test test) {
-        facts_.remove_if([&](const Fact& fact) { return test(fact) && index_.erase(fact.name); });
+        facts_.remove_if([&](const Fact& fact) { return test(fact) && index_.remove(fact.name); });
     }
 
     void clear() {
@@ -71,16 +68,14 @@ private:
     using place = typename std::list<Fact>::iterator;
 
     Fact& insert(place before, Fact&& fact) {
-        const place added = facts_.insert(before, std::move(fact));
-        if (!index_.try_emplace(added->name, added).second) {
-            remove(added->name);
-            index_.emplace(added->name, added);
-        }
+        const auto added = facts_.insert(before, std::move(fact));
+        if (const auto replaced = index_.replace(added))
+            facts_.erase(*replaced);
         return *added;
     }
 
     std::list<Fact> facts_;
-    std::unordered_map<std::string_view, place, rt_nocase_hash, rt_nocase_equal> index_;
+    name_index<place> index_;
 };
 
 } // namespace zolt
