@@ -2,6 +2,7 @@
 
 #include "checker/checker.h"
 #include "dialogs/dialog_id.h"
+#include "platform/wl/help.h"
 #include "platform/wl/printing.h"
 #include "platform/wl/task_window.h"
 #include "shell/application.h"
@@ -10,6 +11,10 @@
 
 namespace zolt {
 namespace {
+
+void show_help(help_context topic) {
+    wl_help_topic(wl_help_file::of_program(), topic);
+}
 
 void show_about_dialog(const config_facts& config) {
     enum class control { text = 222 };
@@ -74,6 +79,9 @@ bool application::carry_out(command id) {
         {pack_pictures_db, [&] { pictures_menu_.pack_pictures(); }},
 
         // Help
+        {help_contents, [] { wl_help_contents(wl_help_file::of_program()); }},
+        {users_guide, [] { show_help(help_context::users_guide); }},
+        {knowledge_representation, [] { show_help(help_context::knowledge_representation); }},
         {about, [&] { show_about_dialog(config_); }},
     };
     const auto action = actions.find(id);

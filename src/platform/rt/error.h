@@ -27,6 +27,7 @@ enum class rt_code {
     window_gone = 6000,
     bad_picture = 6010,
     printer_fault = 6020,
+    no_help_topic = 6030,
 
     file_not_found = 7002,
     path_not_found = 7003,

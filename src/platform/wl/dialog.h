@@ -15,7 +15,7 @@ enum class dialog_button { ok = 1, cancel = 2, help = 3 };
 /// it was moved before, and it is gone with this object, which its own handler may destroy.
 ///
 /// The handler gets `e_control` from the controls. An `ok` or `cancel` that it leaves unhandled
-/// ends the dialog.
+/// ends the dialog, and a `help` opens the Users Guide.
 class tp_valuedlg {
 public:
     /// An empty title keeps the caption of the resource.

@@ -3,6 +3,7 @@
 #include "embedded/dialog_forms.h"
 #include "platform/rt/error.h"
 #include "platform/rt/text.h"
+#include "platform/wl/help.h"
 #include "platform/wl/qt/convert.h"
 #include "platform/wl/qt/modal.h"
 #include "platform/wl/qt/registry.h"
@@ -81,6 +82,8 @@ private:
             return;
         if (event.control == dialog_button::ok || event.control == dialog_button::cancel)
             done(event.control.number());
+        else if (event.control == dialog_button::help)
+            wl_help_topic(wl_help_file::of_program(), help_context::users_guide);
     }
 };
 

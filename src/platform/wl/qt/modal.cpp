@@ -25,6 +25,8 @@ int run_modal(QDialog& dialog) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
     });
     task_frame::refresh_commands_soon();
+    // This blocks the task window with all that belongs to it, which is all but the help viewer.
+    dialog.setWindowModality(Qt::WindowModal);
     return dialog.exec();
 }
 
