@@ -4,6 +4,7 @@
 #include "platform/rt/file.h"
 #include "platform/rt/process.h"
 #include "platform/rt/tone.h"
+#include "shell/advice_help.h"
 
 namespace zolt {
 
@@ -111,8 +112,8 @@ void screen_host::show_file_text(std::string_view text, std::string_view path) {
     zolt::show_file_text(text, path);
 }
 
-void screen_host::open_help(const std::string& path, int /*context*/) {
-    desk_.report.error_box(rt_format("%\nThere is no viewer for this help file.", path));
+void screen_host::open_help(const std::string& path, int context) {
+    open_advice_help(desk_.report, path, context);
 }
 
 std::error_code screen_host::start_program(const std::vector<std::string>& words) {

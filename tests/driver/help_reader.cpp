@@ -12,7 +12,7 @@ namespace {
 
 QTextBrowser* open_page() {
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        auto* page = window->findChild<QTextBrowser*>(Qt::FindDirectChildrenOnly);
+        auto* page = window->findChild<QTextBrowser*>({}, Qt::FindDirectChildrenOnly);
         if (page && page->isVisible() && !window->parent())
             return page;
     }

@@ -1,7 +1,5 @@
 #include "driver/help_reader.h"
-#include "platform/wl/help.h"
-#include "shell/advice_help.h"
-#include "shell/program_test.h"
+#include "shell/consultation_test.h"
 
 namespace zolt {
 namespace {
@@ -9,13 +7,12 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-struct help : test::program_test {
+struct help : test::consultation_test {
     test::help_reader reader{user};
 
-    void SetUp() override { start(); }
-
     void hyperadvice(const std::string& file, int topic) {
-        user.run([=, this] { open_advice_help(program->store().report, file, topic); });
+        define(rt_format("section start call hyperadvice('%', %)", file, topic));
+        begin();
     }
 };
 
@@ -66,6 +63,16 @@ TEST_F(help, hyperadvice_reports_a_missing_file_or_topic) {
     EXPECT_EQ(reader.page(), "Help - own.hlp: café");
     hyperadvice("ZOLT16.HLP", 50);
     EXPECT_THAT(reader.page(), HasSubstr(": Users Guide\n"));
+}
+
+TEST_F(help, a_file_beside_the_knowledge_base_can_be_read_while_advice_waits) {
+    dir.write("kb/Help/Own.hlp", "See [more](#3).\n<a id=\"3\"></a>\nMore");
+    dir.write("kb/a.kbt", "section start call hyperadvice('help\\OWN.HLP', 0) advice 'Read on.'");
+    start("kb/a.kbt");
+    begin();
+    reader.follow("more");
+    EXPECT_EQ(reader.page(), "Help - Own.hlp: More");
+    EXPECT_EQ(user.ok(), "Advice: Read on.");
 }
 
 TEST_F(help, a_file_leads_to_nothing_but_its_own_topics) {

@@ -17,18 +17,26 @@ struct page_style {
     void apply_to(QTextTable& table) const {
         QTextTableFormat format = table.format();
         format.setBorderCollapse(true);
-        format.setBorder(1);
-        format.setBorderBrush(rule);
+        format.setBorder(0);
         format.setCellPadding(line / 4.0);
         format.setTopMargin(line / 2.0);
         format.setBottomMargin(line / 2.0);
         table.setFormat(format);
-        for (int column = 0; column < table.columns(); ++column) {
-            QTextTableCell heading = table.cellAt(0, column);
-            QTextCharFormat shaded = heading.format();
-            shaded.setBackground(shade);
-            heading.setFormat(shaded);
+        for (int row = 0; row < table.rows(); ++row) {
+            for (int column = 0; column < table.columns(); ++column)
+                apply_to(table.cellAt(row, column));
         }
+    }
+
+    void apply_to(QTextTableCell cell) const {
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setRightPadding(line);
+        format.setBottomBorder(1);
+        format.setBottomBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBottomBorderBrush(rule);
+        if (cell.row() == 0)
+            format.setBackground(shade);
+        cell.setFormat(format);
     }
 
     void apply_to(const QTextBlock& block) const {
@@ -59,8 +67,8 @@ void help_page::show_markdown(std::string_view text) {
     page.setMarkdown(shown(text),
                      {QTextDocument::MarkdownDialectGitHub, QTextDocument::MarkdownNoHTML});
 
-    const page_style style{fontMetrics().height(), palette().color(QPalette::AlternateBase),
-                           palette().color(QPalette::Mid)};
+    const page_style style{fontMetrics().height(), palette().color(QPalette::Window),
+                           palette().color(QPalette::Midlight)};
     QTextCursor all_at_once(&page);
     all_at_once.beginEditBlock();
     page.setDocumentMargin(style.line);
