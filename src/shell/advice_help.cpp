@@ -18,7 +18,7 @@ wl_help_file read_help_file(const std::string& path) {
 
 void open_advice_help(const reports& report, const std::string& path, int context) {
     std::optional<wl_help_file> file;
-    if (!report.file_error_retry(path, [&] { file = read_help_file(path); }))
+    if (!report.file_error_retry(path, [&] { file = read_help_file(path); }) || !file)
         return;
     try {
         wl_help_topic(*file, wl_id(context));

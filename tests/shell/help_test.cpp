@@ -51,6 +51,20 @@ TEST_F(help, links_back_and_contents_work_while_the_dialog_that_asked_for_help_i
     EXPECT_THAT(reader.page(), HasSubstr(": Users Guide\n"));
 }
 
+TEST_F(help, a_modal_dialog_still_blocks_every_other_window) {
+    define("section start if sure advice 'So.'\nparameter sure type boolean explanation 'Well?'");
+    begin();
+    user.press("Explain");
+    user.run([] { wl_focus_window(wl_task_window()); });
+    user.key("F1");
+    EXPECT_EQ(reader.page(), "");
+    user.ok();
+
+    user.run([] { wl_focus_window(wl_task_window()); });
+    user.key("F1");
+    EXPECT_NE(reader.page(), "");
+}
+
 TEST_F(help, hyperadvice_reports_a_missing_file_or_topic) {
     dir.write("own.hlp", "Contents\r\n<a id=\"7\"></a> \r\ncaf\x82\r\n<a id=\"7\"></a>\r\nAgain");
     hyperadvice("none.hlp", 7);
