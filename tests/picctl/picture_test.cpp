@@ -133,12 +133,16 @@ TEST(pictures, the_clipboard_carries_a_bitmap) {
     EXPECT_FALSE(wl_clipboard_has_picture());
     EXPECT_FALSE(wl_clipboard_get_picture());
 
-    wl_clipboard_put_picture(wl_picture::decode(metafile, make_metafile({20, 10}, green)).value());
+    QImage copied(20, 10, QImage::Format_ARGB32);
+    copied.fill(Qt::transparent);
+    copied.setPixelColor(10, 5, Qt::green);
+    QGuiApplication::clipboard()->setImage(copied);
     EXPECT_TRUE(wl_clipboard_has_picture());
     const wl_picture pasted = wl_clipboard_get_picture().value();
     EXPECT_EQ(pasted.kind(), bitmap);
     EXPECT_EQ(pasted.size(), (wl_size{20, 10}));
     EXPECT_EQ(drawn(pasted, {20, 10}).pixelColor(10, 5), Qt::green);
+    EXPECT_EQ(drawn(pasted, {20, 10}).pixelColor(0, 0), Qt::white);
 }
 
 TEST(picture_files, are_read_by_their_extension_and_reported_when_bad) {

@@ -4,6 +4,10 @@
 #include "support/kb_text.h"
 #include "support/test_pictures.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
 namespace zolt::test {
 namespace {
 
@@ -28,6 +32,10 @@ constexpr wl_color inverted_red{0, 255, 255};
 
 wl_picture square(wl_color color) {
     return wl_picture::decode(wl_picture_kind::bitmap, make_bitmap({100, 100}, color)).value();
+}
+
+void copy_to_clipboard(const wl_picture& picture) {
+    QGuiApplication::clipboard()->setImage(QImage::fromData(QByteArrayView(picture.bytes())));
 }
 
 struct pictures_dialog : workspace_test {
@@ -136,7 +144,7 @@ TEST_F(pictures_dialog, imports_under_one_key_and_asks_before_replacing) {
 
 TEST_F(pictures_dialog, pastes_zooms_and_deletes_down_to_an_empty_control) {
     add("barn", green);
-    user.run([] { wl_clipboard_put_picture(square(red)); });
+    copy_to_clipboard(square(red));
     open();
     ASSERT_TRUE(user.enabled(paste_button));
     user.press("Paste...");
@@ -158,6 +166,23 @@ TEST_F(pictures_dialog, pastes_zooms_and_deletes_down_to_an_empty_control) {
     user.press("Yes");
     EXPECT_THAT(user.items(), IsEmpty());
     EXPECT_EQ(shown_at({5, 5}), white);
+    user.ok();
+}
+
+TEST_F(pictures_dialog, paste_stores_nothing_when_the_picture_has_left_the_clipboard) {
+    add("barn", green);
+    copy_to_clipboard(square(red));
+    open();
+    QGuiApplication::clipboard()->setText("no picture");
+    user.press("Paste...");
+    user.type("barn");
+    user.ok();
+    EXPECT_THAT(user.items(), ElementsAre("barn"));
+    EXPECT_EQ(shown_at({5, 5}), green);
+    user.ok();
+
+    open();
+    EXPECT_FALSE(user.enabled(paste_button));
     user.ok();
 }
 

@@ -36,9 +36,6 @@ public:
     /// For the layer itself.
     const qt::picture_content& content() const { return *content_; }
 
-    /// True of copies of one picture.
-    bool operator==(const wl_picture&) const = default;
-
 private:
     wl_picture(wl_picture_kind kind, std::shared_ptr<const qt::picture_content> content)
         : kind_(kind), content_(std::move(content)) {}
@@ -50,9 +47,8 @@ private:
 /// Raises `rt_error` when the file cannot be read or holds no picture of that kind.
 wl_picture wl_read_picture_file(wl_picture_kind kind, const std::string& path);
 
-/// The clipboard carries bitmaps; a metafile is put there as one, at its natural size.
+/// Whatever kind of image the clipboard holds, it is given as a bitmap.
 bool wl_clipboard_has_picture();
 [[nodiscard]] std::optional<wl_picture> wl_clipboard_get_picture();
-void wl_clipboard_put_picture(const wl_picture& picture);
 
 } // namespace zolt

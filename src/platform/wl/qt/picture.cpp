@@ -69,10 +69,6 @@ std::optional<wl_picture> wl_clipboard_get_picture() {
                               qt::encode_bitmap(QGuiApplication::clipboard()->image()));
 }
 
-void wl_clipboard_put_picture(const wl_picture& picture) {
-    QGuiApplication::clipboard()->setImage(picture.content().at_size(picture.content().size));
-}
-
 const QImage& qt::picture_content::at_size(QSize wanted) const {
     if (wanted == pixels.size())
         return pixels;
