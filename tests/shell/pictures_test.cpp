@@ -73,5 +73,27 @@ if colour = 'blue' (advice 'Paint it blue.')
     consult_by_clicking_the_blue_half();
 }
 
+TEST_F(pictures, an_editor_inserts_their_names_as_the_database_lists_them) {
+    const std::string file = dir.write("any.bmp", make_bitmap({10, 10}, red));
+    start(dir.write("art/art.kbt", "#s\nsection start exit"));
+    user.menu("Pictures/Pictures Database");
+    user.press("Yes");
+    for (const char* name : {"Tree", "House"}) {
+        user.press("Import...");
+        user.choose_file(file);
+        user.type(name);
+        user.ok();
+    }
+    user.ok();
+
+    user.menu("Title/New Title");
+    user.type("()");
+    user.key("Left");
+    user.menu("Edit/Insert/Picture Name");
+    EXPECT_THAT(user.items(), testing::ElementsAre("house", "tree"));
+    EXPECT_THAT(user.ok(), HasSubstr("Select a picture name to insert"));
+    EXPECT_EQ(user.child_text(), "(house)");
+}
+
 } // namespace
 } // namespace zolt::test

@@ -236,6 +236,28 @@ TEST_F(delete_commands_test, remove_a_section_from_the_store_and_from_every_wind
     EXPECT_THAT(user.child_text(), testing::Not(HasSubstr("Intake")));
 }
 
+TEST_F(delete_commands_test, offer_to_store_the_object_again_from_an_editor_with_changes) {
+    const auto delete_while_changed = [&](std::string_view name, std::string_view answer) {
+        choose("Parameter/Edit Parameter", name);
+        user.type("/* changed */");
+        choose("Parameter/Delete Parameter", name);
+        user.press("Yes");
+        EXPECT_THAT(user.dialog(), EndsWith(rt_format("Update % before closing", rt_lower(name))));
+        user.press(answer);
+    };
+
+    delete_while_changed("Rate", "Yes");
+    EXPECT_EQ(user.status_left(), "Parameter Rate saved");
+    delete_while_changed("hours", "No");
+    EXPECT_EQ(user.status_left(), "Parameter hours deleted");
+    delete_while_changed("parts", "Cancel");
+    EXPECT_EQ(user.status_left(), "Parameter parts deleted");
+
+    EXPECT_THAT(kb().parameters.names(), testing::UnorderedElementsAre("trouble", "Cost", "Rate"));
+    EXPECT_THAT(user.children(), ElementsAre("Parameter PARTS"));
+    EXPECT_THAT(user.child_text(), HasSubstr("changed"));
+}
+
 TEST_F(delete_commands_test, remove_the_title_and_its_editor) {
     kb().title = "Garage";
     user.menu("Title/New Title");
