@@ -85,9 +85,10 @@ int log_view::text_width(std::string_view text) const {
     return text.empty() ? 0 : wl_text_extent(window_, text).width;
 }
 
+// Empty lines part the paragraphs of an advice, but in a title they only fill its dialog.
 int log_view::height_of(const log_object& entry) const {
     if (const auto* line = std::get_if<logged::strobject>(&entry))
-        return line->text.empty() ? 0 : letter_.height;
+        return line->text.empty() && line->kind == log_kind::title ? 0 : letter_.height;
     return page_letters * letter_.height;
 }
 

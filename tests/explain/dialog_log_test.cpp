@@ -153,18 +153,18 @@ TEST_F(dialog_log_test, the_window_labels_speakers_and_scrolls_over_everything) 
 
     const std::string widest(50, '\t');
     log.log_question_answer(log_kind::answer, "USER: a\n\nuser: b\nUSERS\n ADVICE\n" + widest);
-    log.log_title_text(std::string(60, 'i'));
+    log.log_title_text("\n\n" + std::string(60, 'i'));
     user.run([] {});
     EXPECT_THAT((std::array{starts_with_label(0), starts_with_label(1), starts_with_label(2),
-                            starts_with_label(3)}),
-                ElementsAre(true, false, false, true));
+                            starts_with_label(3), starts_with_label(4)}),
+                ElementsAre(true, false, false, false, true));
     const int hidden =
         wl_text_extent(log.log_window(), widest).width - wl_visible_size(log.log_window()).width;
-    EXPECT_EQ(user.child_scroll_range(), (wl_size{hidden, 6 * letter.height}));
+    EXPECT_EQ(user.child_scroll_range(), (wl_size{hidden, 7 * letter.height}));
 
     for (int line = 0; line < 5000; ++line)
         log.log_advice_text("x");
-    EXPECT_EQ(user.child_scroll_range().height, 5006 * letter.height);
+    EXPECT_EQ(user.child_scroll_range().height, 5007 * letter.height);
 }
 
 TEST_F(dialog_log_test, a_picture_is_drawn_in_its_band) {
