@@ -102,9 +102,10 @@ bool section_runner::exec_action(const place& here, const act::display& statemen
         return parts.has_value();
 
     sect_trace& trace = state_.facts.s_list;
-    trace = {{sect_trace_item::kind::last_advice, here.section, here.paragraph}};
-    for (const place* call = here.caller; call; call = call->caller)
-        trace.push_back({sect_trace_item::kind::refer, call->section, call->paragraph});
+    trace.clear();
+    for (const place* step = &here; step; step = step->caller)
+        trace.push_back({step->section, step->paragraph,
+                         step->chosen_by ? std::optional(*step->chosen_by) : std::nullopt});
 
     state_.advice.add(here.record->advice, here.section, here.paragraph,
                       here.record->statements_done, *parts);
@@ -120,9 +121,12 @@ bool section_runner::exec_action(const place& here, const act::refer& statement)
 bool section_runner::exec_action(const place& here, const act::refer_par& statement) {
     const maybe_value value = find_value(run_, statement.parameter);
     const auto* section = value ? std::get_if<std::string>(&*value) : nullptr;
-    if (section)
-        run_section(*section, &here);
-    return section != nullptr;
+    if (!section)
+        return false;
+    place calling = here;
+    calling.chosen_by = &statement.parameter;
+    run_section(*section, &calling);
+    return true;
 }
 
 bool section_runner::exec_action(const place&, const act::call& statement) {

@@ -20,6 +20,7 @@ private:
         const kb_name& section;
         stmt_no paragraph = 0;
         paragraph_record* record = nullptr;
+        const kb_name* chosen_by = nullptr; ///< While it calls the section that a parameter names.
     };
 
     enum class paragraph_end { next, quit, failed };

@@ -5,6 +5,8 @@
 
 #include "store/definitions.h"
 
+#include <optional>
+
 namespace zolt {
 
 /// The goals that the engine can be working on.
@@ -63,11 +65,11 @@ using why_path = std::vector<why_item>;
 
 /// A statement that gave advice or called a section.
 struct sect_trace_item {
-    enum class kind { last_advice, refer };
-
-    kind what = kind::last_advice;
     kb_name section;
     stmt_no paragraph = 0;
+
+    /// Of a `do_section_of`: the parameter whose value named the section that was called.
+    std::optional<kb_name> chosen_by;
 
     bool operator==(const sect_trace_item&) const = default;
 };

@@ -83,15 +83,48 @@ private:
     const knowledge& store_;
 };
 
-std::vector<const paragraph*> surviving_paragraphs(const kb_facts& kb, const sect_trace& trace) {
-    std::vector<const paragraph*> paragraphs;
+/// What had to hold for one step of a trace; nothing for a step that is always taken.
+using reason = std::optional<expr>;
+
+bool is_given(const reason& held) {
+    return held.has_value();
+}
+
+// Up to the first paragraph that exists no longer.
+std::vector<reason> reasons_of(const kb_facts& kb, const sect_trace& trace) {
+    std::vector<reason> reasons;
+    kb_name called;
     for (const sect_trace_item& item : trace) {
         const paragraph* found = find_paragraph(kb, item.section, item.paragraph);
         if (!found)
             break;
-        paragraphs.push_back(found);
+        reason held = is_unconditional(*found) ? reason() : found->condition;
+        if (item.chosen_by) {
+            const expr choice{
+                ex::rel{expr{ex::c_var{*item.chosen_by}}, token::eq, expr{ex::c_str{called}}}};
+            held = held ? expr{ex::and_{choice, *held}} : choice;
+        }
+        reasons.push_back(std::move(held));
+        called = found->section;
     }
-    return paragraphs;
+    return reasons;
+}
+
+std::string call_reasons(const knowledge& store, std::span<const reason> calls) {
+    const auto conditions = std::ranges::count_if(calls, is_given);
+    auto left = conditions;
+    std::string text;
+    for (const reason& call : calls) {
+        if (!call) {
+            text += '\n';
+            continue;
+        }
+        const std::string condition = expr_text(store, *call);
+        text += conditions > 1 && call->as<ex::or_>() ? "(" + condition + ")" : condition;
+        if (--left > 0)
+            text += store.config.msg_text("and_");
+    }
+    return text;
 }
 
 } // namespace
@@ -107,33 +140,20 @@ std::string why_question_text(const knowledge& store, const vars& asked, const w
 }
 
 bool always_applies(const kb_facts& kb, const sect_trace& trace) {
-    return std::ranges::all_of(trace, [&](const sect_trace_item& item) {
-        const paragraph* found = find_paragraph(kb, item.section, item.paragraph);
-        return found && is_unconditional(*found);
-    });
+    const std::vector<reason> reasons = reasons_of(kb, trace);
+    return reasons.size() == trace.size() && std::ranges::none_of(reasons, is_given);
 }
 
 std::string trace_reasons(const knowledge& store, const sect_trace& trace) {
-    const config_facts& config = store.config;
-    const std::vector<const paragraph*> paragraphs = surviving_paragraphs(store.kb, trace);
-    if (paragraphs.empty())
+    const std::vector<reason> reasons = reasons_of(store.kb, trace);
+    if (reasons.empty())
         return {};
-
-    const paragraph& advice = *paragraphs.front();
-    std::string text = is_unconditional(advice) ? config.msg_text("cons2_always2")
-                                                : config.msg_text("cons2_cause_adv") +
-                                                      expr_text(store, advice.condition) + "\n";
-    const auto has_condition = [](const paragraph* call) { return !is_unconditional(*call); };
-    for (auto call = paragraphs.begin() + 1; call != paragraphs.end(); ++call) {
-        if (!has_condition(*call)) {
-            text += '\n';
-            continue;
-        }
-        text += expr_text(store, (*call)->condition);
-        if (std::any_of(call + 1, paragraphs.end(), has_condition))
-            text += config.msg_text("and_");
-    }
-    return text;
+    const config_facts& config = store.config;
+    const reason& advice = reasons.front();
+    const std::string opening =
+        advice ? config.msg_text("cons2_cause_adv") + expr_text(store, *advice) + "\n"
+               : config.msg_text("cons2_always2");
+    return opening + call_reasons(store, std::span(reasons).subspan(1));
 }
 
 } // namespace zolt

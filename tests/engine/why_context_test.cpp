@@ -67,9 +67,7 @@ stop
 )");
     EXPECT_TRUE(session.engine.get_s_list().empty());
     session.play("> begin");
-    using enum sect_trace_item::kind;
-    EXPECT_EQ(session.engine.get_s_list(),
-              (sect_trace{{last_advice, "inner", 1}, {refer, "outer", 2}, {refer, "start", 3}}));
+    EXPECT_EQ(session.engine.get_s_list(), (sect_trace{{"inner", 1}, {"outer", 2}, {"start", 3}}));
 }
 
 } // namespace

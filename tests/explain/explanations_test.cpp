@@ -200,6 +200,31 @@ parameter n type number rules 9.
     )");
 }
 
+TEST(explanations, why_on_an_advice_names_a_chosen_section_and_keeps_alternatives_together) {
+    explained session(R"(
+section start
+do_section_of colour
+if n < 0 or n > 1 do outer
+section outer
+if n = 8 or n = 9 do_section_of colour
+section red
+advice 'Stop'
+parameter colour : 'the light' type category options red green. rules red.
+parameter n type number rules 9.
+)");
+    EXPECT_TRANSCRIPT(session, R"(
+        > begin
+        advice: Stop
+        > press Why
+        Why was the last advice given ?: This advice was given because the light is red
+        advice: Stop
+        > press Why
+        Why was the last advice given ?: This advice was given because the light is red AND
+        | (n=8 or n=9) AND
+        | (n<0 or n>1)
+    )");
+}
+
 TEST(explanations, how_tells_each_source_of_a_value) {
     explained session(R"(
 section start
