@@ -44,7 +44,7 @@ public:
 private:
     void act() {
         windows_ = 0;
-        const auto candidates = engine.what_if_candidates();
+        const auto candidates = kb.values.names();
         if (choices_() % 8 == 0 || !dialog) {
             if (candidates.empty() || choices_() % 4 == 0)
                 engine.consult(consult_mode::change);

@@ -3,7 +3,6 @@
 #include "engine/questions.h"
 #include "engine/section_runner.h"
 #include "engine/value_finding.h"
-#include "store/strings.h"
 
 namespace zolt {
 namespace {
@@ -132,15 +131,6 @@ void consultation::drop_question() {
         state_.host.close_question_dialog();
 }
 
-std::vector<std::string> consultation::what_if_candidates() const {
-    std::vector<std::string> names;
-    for (const evalue& value : state_.kb.values) {
-        if (!comes_from<source::rule>(value))
-            names.push_back(value.name);
-    }
-    return sort_unique_strings(std::move(names));
-}
-
 void consultation::what_if(std::string_view parameter) {
     drop_question();
     const evalue* value = state_.kb.values.find(parameter);
@@ -165,10 +155,6 @@ void consultation::what_if_change(const kb_name& parameter) {
 
 void consultation::show_last_advice() {
     turn(state_).show_advice(state_.advice.last_advice(), advice_mode::nolog);
-}
-
-void consultation::show_consult_status() {
-    zolt::show_consult_status(state_);
 }
 
 void consultation::clear_consultation() {

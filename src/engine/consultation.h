@@ -29,18 +29,11 @@ public:
     [[nodiscard]] bool answer_category(std::size_t index); ///< Counted from 1.
     [[nodiscard]] bool answer_typed(std::string_view text);
 
-    /// The parameters that What if offers, sorted: those with a value that no rule gave.
-    std::vector<std::string> what_if_candidates() const;
-
     /// Forgets the answer for a parameter, or says why it cannot; then consults with `pmt_change`.
     void what_if(std::string_view parameter);
 
     /// Shows all advice of the consultation in one window, without logging it.
     void show_last_advice();
-
-    /// Puts the section and the parameter into the status line. The engine does so itself whenever
-    /// it asks or advises.
-    void show_consult_status();
 
     /// Forgets the values, the check status and the run, and closes the question dialog.
     void clear_consultation();

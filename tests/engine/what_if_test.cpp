@@ -35,7 +35,6 @@ constexpr std::string_view wet_and_cold = R"(
 TEST(what_if, withdraws_only_what_was_not_given_again_and_only_at_the_end) {
     transcript session(weather);
     EXPECT_TRANSCRIPT(session, wet_and_cold);
-    EXPECT_EQ(session.engine.what_if_candidates(), (std::vector<std::string>{"cold", "rain"}));
     EXPECT_TRANSCRIPT(session, R"(
         > what if RAIN
         question: Rain? [Yes/No]
