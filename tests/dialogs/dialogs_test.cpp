@@ -87,6 +87,22 @@ TEST_F(Dialogs, ChildWindowsCascadeFromTheSecondStepOnceOneHasClosed) {
     EXPECT_EQ(desk.children.child_window_rect().left, 40);
 }
 
+TEST_F(Dialogs, TheKeysGoFromOneChildWindowToTheNextAndCloseIt) {
+    for (const char* caption : {"A", "B", "C"})
+        user.run([&] {
+            wl_new_editor(caption, desk.children.child_window_rect(), wl_make_font(10),
+                          wl_editor_mode::writable, "", {});
+        });
+    user.key("Ctrl+F6");
+    EXPECT_EQ(user.child_caption(), "A");
+    user.key("Ctrl+Shift+F6");
+    EXPECT_EQ(user.child_caption(), "C");
+    user.key("Ctrl+F4");
+    EXPECT_THAT(user.children(), ElementsAre("A", "B"));
+    user.key("Ctrl+W");
+    EXPECT_THAT(user.children(), testing::SizeIs(1));
+}
+
 TEST_F(Dialogs, SettingsKeepWhatTheyDoNotUseAndADamagedFileGivesTheDefaults) {
     const std::string saved = "edit_font($[41,42])\r\ntask_pos(rct(1,2,3,4))\r\ntask_max(1)\r\n";
     dir.write("zolt16.ini", saved);

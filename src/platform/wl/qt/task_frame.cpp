@@ -9,7 +9,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
+#include <QShortcut>
 
 namespace zolt::qt {
 namespace {
@@ -21,7 +23,11 @@ wl_window task_window = wl_window::none;
 /// Asks the program before a child window closes.
 class child_frame : public QMdiSubWindow {
 public:
-    explicit child_frame(QWidget* content) : content_(handle_of(content)) { setWidget(content); }
+    explicit child_frame(QWidget* content) : content_(handle_of(content)) {
+        setWidget(content);
+        // The last entry is Close, to which Qt gives only one of these keys on this desktop.
+        systemMenu()->actions().back()->setShortcuts({Qt::CTRL | Qt::Key_F4, Qt::CTRL | Qt::Key_W});
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -64,6 +70,11 @@ task_frame::task_frame() {
             connect(action, &QAction::triggered, this, [this, command] { carry_out(*command); });
         }
     }
+
+    // The area sees to Ctrl+Tab itself.
+    new QShortcut(Qt::CTRL | Qt::Key_F6, client_, client_, &QMdiArea::activateNextSubWindow);
+    new QShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_F6, client_, client_,
+                  &QMdiArea::activatePreviousSubWindow);
 
     refresh_.setSingleShot(true);
     connect(&refresh_, &QTimer::timeout, this, [this] { deliver(this, e_initmenu{}); });
