@@ -1,5 +1,9 @@
 #include "dialogs/boxes.h"
 #include "dialogs/workspace_test.h"
+#include "embedded/dialog_forms.h"
+#include "platform/wl/qt/registry.h"
+
+#include <set>
 
 namespace zolt {
 namespace {
@@ -7,6 +11,36 @@ namespace {
 using testing::ElementsAre;
 
 struct Dialogs : test::workspace_test {};
+
+// Controls are found by their numbers at run time, so the compiler sees none of these faults.
+TEST_F(Dialogs, EveryDialogOpensWithDistinctControlsAndAnswersReturnAndEscape) {
+    for (const auto& form : embedded::dialog_forms) {
+        SCOPED_TRACE(form.number);
+        std::optional<wl_id> button;
+        const auto open = [&] {
+            const tp_valuedlg dialog{wl_id(form.number)};
+            button = dialog.run([&](const wl_event& event) {
+                dialog.end(std::get<e_control>(event).control);
+                return true;
+            });
+        };
+
+        user.run(open);
+        ASSERT_TRUE(user.modal_dialog_open());
+        std::set<int> numbers;
+        for (const QWidget* control : user.dialog_widget()->findChildren<QWidget*>()) {
+            const auto id = qt::id_of(*control);
+            EXPECT_TRUE(!id || numbers.insert(id->number()).second) << id->number();
+        }
+        user.key("Esc");
+        EXPECT_EQ(button, dialog_button::cancel);
+
+        constexpr wl_id yes(213);
+        user.run(open);
+        user.key("Return");
+        EXPECT_EQ(button, numbers.contains(yes.number()) ? yes : dialog_button::ok);
+    }
+}
 
 TEST_F(Dialogs, QuestionsGiveTheirButtonAndEscapeNeverMeansYes) {
     std::vector<answer> answers;
