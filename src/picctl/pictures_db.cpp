@@ -276,7 +276,7 @@ std::optional<std::string> pictures_db::write_picture_file(std::string_view name
             rt_write_bytes(path, picture.bytes());
         } catch (const rt_error& error) {
             if (write_message_)
-                write_message_(rt_format("Error %", static_cast<int>(error.code())));
+                write_message_(rt_format("Error %\n", static_cast<int>(error.code())));
             throw;
         }
     });

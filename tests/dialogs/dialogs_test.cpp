@@ -2,6 +2,10 @@
 #include "dialogs/workspace_test.h"
 #include "embedded/dialog_forms.h"
 #include "platform/wl/qt/registry.h"
+#include "platform/wl/qt/task_frame.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include <set>
 
@@ -135,6 +139,16 @@ TEST_F(Dialogs, TheKeysGoFromOneChildWindowToTheNextAndCloseIt) {
     EXPECT_THAT(user.children(), ElementsAre("A", "B"));
     user.key("Ctrl+W");
     EXPECT_THAT(user.children(), testing::SizeIs(1));
+}
+
+TEST_F(Dialogs, TheMessageWindowKeepsItsNewestLinesInSight) {
+    user.run([] {
+        for (int line = 1; line <= 150; ++line)
+            tp_msgwin_write(rt_format("%\n", line));
+    });
+    EXPECT_THAT(user.messages(), testing::StartsWith("52\n"));
+    const QScrollBar* bar = qt::task_frame::get().messages().verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum());
 }
 
 TEST_F(Dialogs, SettingsKeepWhatTheyDoNotUseAndADamagedFileGivesTheDefaults) {

@@ -214,7 +214,7 @@ TEST_F(pictures_database, a_full_disk_leaves_the_old_picture_and_the_pending_hot
         EXPECT_FALSE(pictures.write_back_hotspots());
     }
     EXPECT_EQ(take_boxes().size(), 4U);
-    EXPECT_THAT(messages, ElementsAre("Error 7039"));
+    EXPECT_THAT(messages, ElementsAre("Error 7039\n"));
     EXPECT_EQ(fetch("house"), small(red));
     EXPECT_THAT(directory.entries("kb"), ElementsAre("pictures.dba"));
     reopen();

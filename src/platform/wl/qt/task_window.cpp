@@ -103,9 +103,9 @@ void tp_toolbar_put_value(wl_status_field field, std::string_view text) {
 
 void tp_msgwin_write(std::string_view text) {
     QPlainTextEdit& messages = task_frame::get().messages();
-    QTextCursor end(messages.document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(qt::shown(text));
+    messages.moveCursor(QTextCursor::End);
+    messages.insertPlainText(qt::shown(text));
+    messages.ensureCursorVisible();
 }
 
 wl_window wl_open_splash_window(int milliseconds) {
