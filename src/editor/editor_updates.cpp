@@ -5,6 +5,7 @@
 #include "editor/editor_windows.h"
 #include "language/parser.h"
 #include "platform/rt/path.h"
+#include "platform/wl/task_window.h"
 
 namespace zolt {
 
@@ -25,7 +26,9 @@ bool editor_windows::update_from_editor(wl_window editor) {
     const std::string shown = caption(editor_for(*kind), name);
     wl_put_window_text(editor, shown);
     desk_.status.set_status_left(rt_format("% %", shown, desk_.config.msg_text("saved")));
-    status_line::set_status_right("");
+    // The field may since have been taken over by a consultation.
+    if (tp_toolbar_value(wl_status_field::right) == desk_.config.msg_text("syntax_error"))
+        status_line::set_status_right("");
     services_.object_updated(*kind);
     return true;
 }

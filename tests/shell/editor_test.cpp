@@ -112,6 +112,15 @@ TEST_F(editors, a_syntax_error_puts_the_caret_on_its_token_until_it_is_repaired)
     EXPECT_THAT(stored(object_kind::section, "start"), HasSubstr("do s12 exit"));
 }
 
+TEST_F(editors, an_update_leaves_the_status_of_a_waiting_consultation) {
+    define("section start if p exit\nparameter p type boolean");
+    edit("Section", "start");
+    user.menu("Consult/Begin Consultation");
+    user.menu("Section/Update Section");
+    EXPECT_EQ(user.status_left(), "Section start saved");
+    EXPECT_THAT(user.status_right(), HasSubstr("Parameter: p"));
+}
+
 TEST_F(editors, check_shows_its_report_or_its_error_in_the_right_editor) {
     define("section start advice 'é' p\n"
            "parameter P type number explanation 'Maß'\nrules 1 + nowhere.\n"

@@ -49,6 +49,7 @@ void wl_track_popup(wl_window child, wl_id menu, pnt point);
 
 enum class wl_status_field { left, right };
 void tp_toolbar_put_value(wl_status_field field, std::string_view text);
+std::string tp_toolbar_value(wl_status_field field);
 
 void tp_msgwin_write(std::string_view text);
 

@@ -101,6 +101,10 @@ void tp_toolbar_put_value(wl_status_field field, std::string_view text) {
         label.repaint();
 }
 
+std::string tp_toolbar_value(wl_status_field field) {
+    return task_frame::get().status_field(static_cast<std::size_t>(field)).text().toStdString();
+}
+
 void tp_msgwin_write(std::string_view text) {
     QPlainTextEdit& messages = task_frame::get().messages();
     messages.moveCursor(QTextCursor::End);
