@@ -20,8 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const rt_error&) {
     }
 
+    std::string saved;
+    write_kb_facts(host.kb, [&](std::string_view piece) { saved += piece; });
     kb_facts reopened;
-    read_kb_facts(reopened, rt_decode_text(write_kb_facts(host.kb)));
+    read_kb_facts(reopened, rt_decode_text(std::move(saved)));
     test::require(reopened.parameters.size() == host.kb.parameters.size() &&
                   reopened.sections.size() == host.kb.sections.size());
     std::ignore = write_text_kb(host.kb, host.config);

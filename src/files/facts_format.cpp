@@ -14,17 +14,6 @@ void add_if_new(fact_table<Fact>& table, Fact fact) {
         table.add_back(std::move(fact));
 }
 
-// An object's facts take about three times the room of its own text. Room that stays unused costs
-// nothing, while growing copies all that was written before.
-std::size_t ample_size(const kb_facts& kb) {
-    std::size_t sources = 0;
-    for (const vars& fact : kb.parameters)
-        sources += fact.source.size();
-    for (const section& fact : kb.sections)
-        sources += fact.source.size();
-    return 4 * sources;
-}
-
 } // namespace
 
 void read_kb_facts(kb_facts& kb, std::string_view text) {
@@ -47,20 +36,19 @@ void read_kb_facts(kb_facts& kb, std::string_view text) {
     read_kb_terms(text, [&](kb_fact&& fact) { std::visit(add, fact); });
 }
 
-std::string write_kb_facts(const kb_facts& kb) {
-    std::string text;
-    text.reserve(ample_size(kb));
-    for (const vars& fact : kb.parameters)
-        write_kb_term(text, fact);
-    for (const section& fact : kb.sections)
-        write_kb_term(text, fact);
-    for (const section_body& body : kb.bodies) {
-        for (const paragraph& fact : body.paragraphs)
-            write_kb_term(text, fact);
-    }
+void write_kb_facts(const kb_facts& kb, const rt_text_sink& sink) {
+    std::string line;
+    const auto write = [&](const auto& fact) {
+        line.clear();
+        write_kb_term(line, fact);
+        sink(line);
+    };
+    std::ranges::for_each(kb.parameters, write);
+    std::ranges::for_each(kb.sections, write);
+    for (const section_body& body : kb.bodies)
+        std::ranges::for_each(body.paragraphs, write);
     if (kb.title)
-        write_kb_term(text, title_fact{*kb.title});
-    return text;
+        write(title_fact{*kb.title});
 }
 
 } // namespace zolt

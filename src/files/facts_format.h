@@ -2,6 +2,7 @@
 
 // The facts file: a knowledge base as the parser left it, one fact on each line.
 
+#include "platform/rt/file.h"
 #include "store/kb_facts.h"
 
 namespace zolt {
@@ -11,6 +12,6 @@ namespace zolt {
 void read_kb_facts(kb_facts& kb, std::string_view text);
 
 /// The parameters, the sections, their paragraphs and the title; nothing of a consultation.
-std::string write_kb_facts(const kb_facts& kb);
+void write_kb_facts(const kb_facts& kb, const rt_text_sink& sink);
 
 } // namespace zolt

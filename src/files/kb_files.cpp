@@ -21,20 +21,21 @@ std::string why_unwritable(const config_facts& config, const unwritable_object& 
                      object.line);
 }
 
-std::optional<std::string> text_for_file(knowledge store, const std::string& file) {
+// Empty, after a report, when the knowledge base cannot be saved under that name.
+rt_text_source text_for_file(knowledge store, const std::string& file) {
     const file_kind kind = kind_of_file(file);
     if (kind == file_kind::kb_facts)
-        return write_kb_facts(store.kb);
+        return [&kb = store.kb](const rt_text_sink& sink) { write_kb_facts(kb, sink); };
 
     std::string reason = R"(The name of a knowledge base must end in ".kb" or ".kbt".)";
     if (kind == file_kind::kb_text) {
         auto written = write_text_kb(store.kb, store.config);
         if (auto* text = std::get_if<std::string>(&written))
-            return std::move(*text);
+            return [whole = std::move(*text)](const rt_text_sink& sink) { sink(whole); };
         reason = why_unwritable(store.config, std::get<unwritable_object>(written));
     }
     store.report.error_box(rt_format("%\nThe knowledge base was not saved.\n%", file, reason));
-    return std::nullopt;
+    return {};
 }
 
 // Having no backup is no reason to leave the user's work unsaved.
@@ -81,12 +82,11 @@ bool read_text_kb_file(knowledge store, const std::string& file,
 }
 
 bool write_kb_file(knowledge store, const std::string& file) {
-    std::optional<std::string> text = text_for_file(store, file);
+    const rt_text_source text = text_for_file(store, file);
     if (!text)
         return false;
-    const std::string bytes = rt_encode_text(std::move(*text), file);
     return store.report.file_error_retry(file, [&] {
-        rt_staged_file staged(file, bytes);
+        rt_staged_file staged(file, text);
         make_backup(store.report, staged, file);
         staged.commit();
     });

@@ -1,5 +1,5 @@
-#include "files/facts_format.h"
 #include "files/kb_files.h"
+#include "platform/rt/file.h"
 #include "support/full_disk.h"
 #include "support/kb_text.h"
 #include "support/scratch_directory.h"
@@ -68,10 +68,10 @@ TEST_F(KbFiles, OfTwoFactsAboutOneThingTheFirstCounts) {
                       "section(\"1\",\"b\",[])\nsection(\"\",\"a\",[])\nsection(\"2\",\"B\",[])\n"
                       "paragraph(\"b\",2,nl,[])\nparagraph(\"b\",1,nl,[quit])\n"
                       "paragraph(\"B\",1,nl,[exit])\n");
-    ASSERT_TRUE(open("a.kb"));
-    EXPECT_EQ(write_kb_facts(kb), "section(\"1\",\"b\",[])\nsection(\"\",\"a\",[])\n"
-                                  "paragraph(\"b\",1,nl,[quit])\nparagraph(\"b\",2,nl,[])\n"
-                                  "title(\"one\")\n");
+    ASSERT_TRUE(open("a.kb") && save("b.kb"));
+    EXPECT_EQ(rt_read_text("b.kb"), "section(\"1\",\"b\",[])\nsection(\"\",\"a\",[])\n"
+                                    "paragraph(\"b\",1,nl,[quit])\nparagraph(\"b\",2,nl,[])\n"
+                                    "title(\"one\")\n");
 }
 
 TEST_F(KbFiles, TheTextBaseIsSortedAndComesBackAsItWas) {

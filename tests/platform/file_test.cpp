@@ -32,6 +32,21 @@ TEST_F(Files, ACodePageFileStaysOneWhileItsTextFits) {
     EXPECT_EQ(dir.read("new.txt"), "å\r\n");
 }
 
+TEST_F(Files, ATextOfManyWritesHasOneEncoding) {
+    std::string lines;
+    std::string written;
+    for (int line = 0; line < 200'000; ++line) {
+        lines += "line\n";
+        written += "line\r\n";
+    }
+    dir.write("old.txt", "\x86");
+    rt_write_text("old.txt", "å" + lines);
+    EXPECT_TRUE(dir.read("old.txt") == "\x86" + written);
+
+    rt_write_text("old.txt", "å" + lines + "€");
+    EXPECT_TRUE(dir.read("old.txt") == "å" + written + "€");
+}
+
 TEST_F(Files, CodePageBytesThatWouldReadAsUtf8AreNotWritten) {
     dir.write("old.txt", "\x86");
     rt_write_text("old.txt", "├Ñ");

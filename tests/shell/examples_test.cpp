@@ -35,8 +35,9 @@ TEST(examples, each_text_base_passes_the_check_and_has_its_facts_file_beside_it)
         ASSERT_TRUE(read_text_kb_file(store.store(), file, [](const faulty_block& block) {
             ADD_FAILURE() << block.error.message << block.text;
         }));
-        EXPECT_TRUE(rt_decode_text(write_kb_facts(store.kb)) ==
-                    rt_read_text(file.replace_extension(".kb")))
+        std::string facts;
+        write_kb_facts(store.kb, [&](std::string_view piece) { facts += piece; });
+        EXPECT_TRUE(rt_decode_text(facts) == rt_read_text(file.replace_extension(".kb")))
             << "Open the text base, read it to memory, and save it as " << file;
 
         const check_result result = check_kb(store.store());

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -21,6 +20,9 @@ namespace fs = std::filesystem;
 
 // As many as the kernel follows.
 constexpr int max_links = 40;
+
+// Enough to make the calls to the system few, and little enough to stay in the processor's cache.
+constexpr std::size_t bytes_per_write = 1 << 18;
 
 rt_code code_of_errno(rt_code otherwise) {
     switch (errno) {
@@ -101,21 +103,38 @@ void write_all(int descriptor, std::string_view bytes) {
         require(written > 0, rt_code::write_fault);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    require(fsync(descriptor) == 0 || errno == EINVAL, rt_code::write_fault);
 }
 
-// In place and from the end, since a second buffer is a large part of the cost of a large file.
-std::string with_carriage_returns(std::string text) {
-    std::size_t unmoved = text.size();
-    auto shift = static_cast<std::size_t>(std::ranges::count(text, '\n'));
-    text.resize(unmoved + shift);
-    for (; shift > 0; --shift) {
-        const std::size_t line_feed = text.rfind('\n', unmoved - 1);
-        std::memmove(&text[line_feed + shift], &text[line_feed], unmoved - line_feed);
-        text[line_feed + shift - 1] = '\r';
-        unmoved = line_feed;
-    }
-    return text;
+// Says whether the text was all ASCII.
+bool write_lines(int descriptor, const rt_text_source& text) {
+    std::string bytes;
+    bool ascii = true;
+    const auto flush = [&] {
+        ascii = ascii && rt_is_ascii(bytes);
+        write_all(descriptor, bytes);
+        bytes.clear();
+    };
+    text([&](std::string_view piece) {
+        for (std::size_t end = 0; (end = piece.find('\n')) != std::string_view::npos;) {
+            bytes.append(piece.substr(0, end)).append("\r\n");
+            piece.remove_prefix(end + 1);
+            if (bytes.size() >= bytes_per_write)
+                flush();
+        }
+        bytes += piece;
+    });
+    flush();
+    return ascii;
+}
+
+void rewrite_in_code_page(int descriptor, const std::string& path) {
+    // Code-page bytes that happen to be valid UTF-8 would be read back as another text.
+    const auto narrow = rt_to_cp437(rt_read_bytes(path));
+    if (!narrow || rt_is_utf8(*narrow))
+        return;
+    require(ftruncate(descriptor, 0) == 0 && lseek(descriptor, 0, SEEK_SET) == 0,
+            rt_code::write_fault);
+    write_all(descriptor, *narrow);
 }
 
 bool holds_code_page_text(const std::string& path) {
@@ -161,21 +180,22 @@ std::string rt_read_text(const std::string& path) {
     return rt_decode_text(rt_read_bytes(path));
 }
 
-std::string rt_encode_text(std::string text, const std::string& path) {
-    std::string bytes = with_carriage_returns(std::move(text));
-
-    // ASCII is the same in both, which saves reading the old file.
-    if (!rt_is_ascii(bytes) && holds_code_page_text(path)) {
-        // Code-page bytes that happen to be valid UTF-8 would be read back as another text.
-        if (auto narrow = rt_to_cp437(bytes); narrow && !rt_is_utf8(*narrow))
-            return *narrow;
-    }
-    return bytes;
+rt_staged_file::rt_staged_file(const std::string& path, std::string_view bytes) {
+    stage(path, [&](int descriptor) { write_all(descriptor, bytes); });
 }
 
-rt_staged_file::rt_staged_file(const std::string& path, std::string_view bytes)
-    : target_(follow_links(path)) {
+rt_staged_file::rt_staged_file(const std::string& path, const rt_text_source& text) {
+    stage(path, [&](int descriptor) {
+        // ASCII is the same in both encodings, which saves reading the old file.
+        const bool ascii = write_lines(descriptor, text);
+        if (!ascii && holds_code_page_text(path))
+            rewrite_in_code_page(descriptor, staged_);
+    });
+}
+
+void rt_staged_file::stage(const std::string& path, const std::function<void(int)>& fill) {
     check_name(path);
+    target_ = follow_links(path);
     struct stat old {};
     const bool replacing = stat(target_.c_str(), &old) == 0;
     if (replacing)
@@ -191,7 +211,8 @@ rt_staged_file::rt_staged_file(const std::string& path, std::string_view bytes)
         fchmod(descriptor, mode);
     }
     try {
-        write_all(descriptor, bytes);
+        fill(descriptor);
+        require(fsync(descriptor) == 0 || errno == EINVAL, rt_code::write_fault);
     } catch (...) {
         unlink(staged_.c_str());
         throw;
@@ -229,7 +250,7 @@ void rt_write_bytes(const std::string& path, std::string_view bytes) {
 }
 
 void rt_write_text(const std::string& path, std::string_view text) {
-    rt_write_bytes(path, rt_encode_text(std::string(text), path));
+    rt_staged_file(path, [&](const rt_text_sink& sink) { sink(text); }).commit();
 }
 
 void rt_file_delete(const std::string& path) {

@@ -2,6 +2,7 @@
 
 // Whole-file reading and writing. Every operation raises `rt_error` when it fails.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,9 +14,10 @@ std::string rt_read_bytes(const std::string& path, std::size_t max_bytes = std::
 /// The file's text in UTF-8, each line ending in a line feed alone.
 std::string rt_read_text(const std::string& path);
 
-/// The bytes in which a text is to be written to `path`: each line feed as carriage return and line
-/// feed, in code page 437 when the file now there is in it and the text fits, otherwise in UTF-8.
-std::string rt_encode_text(std::string text, const std::string& path);
+/// A text that comes in pieces, so that a large one need never be in memory as a whole: the source
+/// hands them to the sink in order.
+using rt_text_sink = std::function<void(std::string_view)>;
+using rt_text_source = std::function<void(const rt_text_sink&)>;
 
 /// The new contents of a file, complete on the disk beside it and waiting to take its place. Until
 /// `commit` the old file is untouched; without a `commit` nothing is left behind.
@@ -24,6 +26,11 @@ std::string rt_encode_text(std::string text, const std::string& path);
 class rt_staged_file {
 public:
     rt_staged_file(const std::string& path, std::string_view bytes);
+
+    /// Each line feed is written as carriage return and line feed. The text is in code page 437
+    /// when the old file is and the text fits, otherwise in UTF-8.
+    rt_staged_file(const std::string& path, const rt_text_source& text);
+
     rt_staged_file(const rt_staged_file&) = delete;
     rt_staged_file& operator=(const rt_staged_file&) = delete;
     ~rt_staged_file();
@@ -37,6 +44,8 @@ public:
     void commit();
 
 private:
+    void stage(const std::string& path, const std::function<void(int descriptor)>& fill);
+
     std::string target_;
     std::string staged_;
 };
