@@ -69,12 +69,6 @@ const function_info* function_of(const ex::c_func& call) {
     return function ? function : function_signature(rt_lower(call.name));
 }
 
-/// `known` and `clear_value` take the name of a parameter that stands alone as their argument, not
-/// its value. It is then neither checked nor counted as used.
-bool names_a_parameter(const expr_list& arguments) {
-    return arguments.size() == 1 && arguments.front().as<ex::c_var>();
-}
-
 } // namespace
 
 expression_check::expression_check(const kb_facts& kb, const config_facts& config, int& depth)
@@ -99,7 +93,8 @@ void expression_check::check_call(const error_place& place, const act::call& cal
     if (!procedure)
         return;
     check_arity(place, call.position, call.arguments.size(), procedure->arguments.size());
-    if (procedure->id == builtin_procedure::clear_value && names_a_parameter(call.arguments))
+    // A parameter that is only named is neither checked nor counted as used.
+    if (procedure->id == builtin_procedure::clear_value && sole_parameter(call.arguments))
         return;
     const std::size_t first = pending_.size();
     push_args(call.arguments, procedure->arguments);
@@ -136,7 +131,7 @@ par_type expression_check::check_func_call(const error_place& place, const ex::c
     if (!function)
         place.fail(call.position, config_.msg_text("chck_fnotdef"));
     check_arity(place, call.position, call.arguments.size(), function->arguments.size());
-    if (function->id != builtin_function::known || !names_a_parameter(call.arguments))
+    if (function->id != builtin_function::known || !sole_parameter(call.arguments))
         push_args(call.arguments, function->arguments);
     return match_type(place, call.position, function->result, expected);
 }

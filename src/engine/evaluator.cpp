@@ -4,6 +4,7 @@
 #include "engine/functions.h"
 #include "engine/operators.h"
 #include "engine/value_finding.h"
+#include "language/builtins.h"
 #include "store/strings.h"
 #include "store/value_texts.h"
 
@@ -104,13 +105,6 @@ maybe_value evaluate(turn&, const ex::nl&) {
     return std::string(value_line_break);
 }
 
-std::string with_value_line_breaks(std::string_view text) {
-    std::string result;
-    for (const char c : text)
-        result += c == '\n' ? value_line_break : std::string_view(&c, 1);
-    return result;
-}
-
 const std::string* picture_name(const expr& part) {
     const auto* picture = part.as<ex::c_pic>();
     const auto* name = picture ? picture->operand->as<ex::c_str>() : nullptr;
@@ -119,10 +113,11 @@ const std::string* picture_name(const expr& part) {
 
 // The parts that need nothing evaluated.
 std::optional<std::string> fixed_text(const expr& part, text_form form) {
+    const std::string_view line_break = form == text_form::value ? value_line_break : "\n";
     if (part.as<ex::nl>())
-        return std::string(form == text_form::value ? value_line_break : "\n");
+        return std::string(line_break);
     if (const auto* literal = part.as<ex::c_str>())
-        return form == text_form::value ? with_value_line_breaks(literal->value) : literal->value;
+        return replace_char(literal->value, '\n', line_break);
     if (const std::string* name = picture_name(part))
         return "pic" + *name;
     return std::nullopt;
@@ -157,11 +152,6 @@ std::optional<std::vector<kb_value>> eval_expr_list(turn& run, const expr_list& 
         values.push_back(std::move(*value));
     }
     return values;
-}
-
-const kb_name* sole_parameter(const expr_list& arguments) {
-    const auto* reference = arguments.size() == 1 ? arguments.front().as<ex::c_var>() : nullptr;
-    return reference ? &reference->name : nullptr;
 }
 
 std::optional<std::string> render_text(turn& run, const expr_list& text, text_form form) {

@@ -13,10 +13,6 @@ namespace zolt {
 [[nodiscard]] std::optional<std::vector<kb_value>> eval_expr_list(turn& run,
                                                                   const expr_list& expressions);
 
-/// The parameter that is a call's only argument; null for other arguments. `known` and
-/// `clear_value` take its name instead of its value.
-const kb_name* sole_parameter(const expr_list& arguments);
-
 /// The display form is for the user: it gives a category by its option's text. The value form makes
 /// the value of a text parameter: it gives the option's name, and a line break as the two
 /// characters that the string functions count.

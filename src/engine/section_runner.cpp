@@ -4,6 +4,7 @@
 #include "engine/actions.h"
 #include "engine/evaluator.h"
 #include "engine/value_finding.h"
+#include "language/builtins.h"
 #include "platform/rt/path.h"
 
 namespace zolt {

@@ -84,6 +84,7 @@ private:
     std::vector<std::function<why_item()>> goals_;
 };
 
+/// Puts the section and the parameter into the status line.
 void show_consult_status(const engine_state& state);
 
 } // namespace zolt

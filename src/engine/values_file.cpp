@@ -2,6 +2,7 @@
 
 #include "platform/rt/path.h"
 #include "store/kb_terms.h"
+#include "store/strings.h"
 
 namespace zolt {
 namespace {
@@ -13,14 +14,6 @@ std::string path_to_write(const std::string& file) {
     const std::size_t name = file.find_last_of("/\\") + 1;
     const auto directory = rt_find_file(file.substr(0, name));
     return directory ? rt_path_join(*directory, file.substr(name)) : file;
-}
-
-// The reader drops a carriage return that is written as it is, and a value must come back the same.
-std::string with_escaped_returns(std::string_view facts) {
-    std::string text;
-    for (const char& c : facts)
-        text += c == '\r' ? std::string_view("\\r") : std::string_view(&c, 1);
-    return text;
 }
 
 void merge_values(kb_facts& kb, std::vector<value_fact> facts) {
@@ -56,7 +49,8 @@ bool write_values_file(const knowledge& store, consultation_host& host, const st
     if (!store.kb.curfname.empty())
         write_kb_term(text, mem{std::string(curfname_key), store.kb.curfname});
     try {
-        host.write_file(path_to_write(file), with_escaped_returns(text));
+        // The reader drops a bare carriage return, and a value must come back the same.
+        host.write_file(path_to_write(file), replace_char(text, '\r', "\\r"));
         return true;
     } catch (const rt_error& error) {
         store.report.show_file_error(file, error.code());

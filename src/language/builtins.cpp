@@ -114,4 +114,9 @@ const procedure_info* procedure_signature(std::string_view name) {
     return procedures.find(name);
 }
 
+const kb_name* sole_parameter(const expr_list& arguments) {
+    const auto* reference = arguments.size() == 1 ? arguments.front().as<ex::c_var>() : nullptr;
+    return reference ? &reference->name : nullptr;
+}
+
 } // namespace zolt

@@ -43,4 +43,8 @@ struct procedure_info {
 const function_info* function_signature(std::string_view name);
 const procedure_info* procedure_signature(std::string_view name);
 
+/// The parameter that is a call's only argument; null for other arguments. `known` and
+/// `clear_value` take its name instead of its value.
+const kb_name* sole_parameter(const expr_list& arguments);
+
 } // namespace zolt

@@ -1,6 +1,7 @@
 #include "store/kb_terms.h"
 
 #include "platform/rt/term.h"
+#include "store/strings.h"
 
 namespace zolt {
 
@@ -82,13 +83,7 @@ constexpr auto state_kinds =
 
 // The format has a carriage return before each line break of the texts that the user typed.
 std::string with_crlf(std::string_view text) {
-    std::string result;
-    result.reserve(text.size() + text.size() / 8);
-    for (std::size_t end = 0; (end = text.find('\n')) != std::string_view::npos;) {
-        result.append(text.substr(0, end)).append("\r\n");
-        text.remove_prefix(end + 1);
-    }
-    return result += text;
+    return replace_char(text, '\n', "\r\n");
 }
 
 } // namespace

@@ -18,6 +18,17 @@ std::string strip_cr(std::string text) {
     return text;
 }
 
+std::string replace_char(std::string_view text, char wanted, std::string_view replacement) {
+    std::string result;
+    result.reserve(text.size() + text.size() / 8);
+    for (std::size_t end = 0; (end = text.find(wanted)) != std::string_view::npos;) {
+        result.append(text.substr(0, end)).append(replacement);
+        text.remove_prefix(end + 1);
+    }
+    result += text;
+    return result;
+}
+
 std::vector<std::string> split_at_semicolon(std::string_view text) {
     std::vector<std::string> pieces;
     while (!text.empty()) {

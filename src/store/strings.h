@@ -11,6 +11,9 @@ std::string trim_blanks(std::string_view text);
 
 std::string strip_cr(std::string text);
 
+/// The text with `replacement` in the place of each `wanted`.
+std::string replace_char(std::string_view text, char wanted, std::string_view replacement);
+
 /// The pieces between semicolons. A semicolon at the very end gives no empty last piece.
 std::vector<std::string> split_at_semicolon(std::string_view text);
 

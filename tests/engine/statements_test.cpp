@@ -204,13 +204,6 @@ parameter again type boolean question 'Again?'
     )");
 }
 
-std::string repeated(std::string_view text, int times) {
-    std::string result;
-    while (times-- > 0)
-        result += text;
-    return result;
-}
-
 TEST(cycles, end_the_consultation_with_one_box) {
     const std::string sections = "> begin\nbox ZOLT: Cyclical referencing (sections)";
     const std::string parameters = "> begin\nbox ZOLT: Cyclical referencing (parameters)";
