@@ -101,5 +101,11 @@ TEST_F(edit_menu, replace_takes_one_occurrence_or_all_in_one_step) {
     EXPECT_EQ(text(), "aa-A-a\na");
 }
 
+TEST_F(edit_menu, find_takes_the_place_of_an_open_replace_dialog) {
+    open("a");
+    perform({command::replace, command::search});
+    EXPECT_THAT(user.dialog(), testing::StartsWith("Find:"));
+}
+
 } // namespace
 } // namespace zolt

@@ -31,7 +31,7 @@ constexpr double designed_line_height = 15;
 /// Turns what happens to the controls into `e_control`.
 class form_dialog : public QDialog {
 public:
-    explicit form_dialog(wl_id number) : QDialog(qt::dialog_parent()) {
+    explicit form_dialog(wl_id number) : QDialog(qt::task_frame::current()) {
         const auto* form = std::ranges::find(embedded::dialog_forms, number.number(),
                                              &embedded::dialog_form::number);
         if (form == std::end(embedded::dialog_forms))
@@ -45,6 +45,16 @@ public:
             if (const auto id = qt::id_of(*control))
                 listen_to(control, *id);
         }
+    }
+
+    /// Only for a modal run: any other dialog could outlive an owner that is itself a dialog.
+    void belong_to(QWidget* owner) {
+        if (owner == parentWidget())
+            return;
+        const std::optional<QPoint> place = testAttribute(Qt::WA_Moved) ? std::optional(pos()) : std::nullopt;
+        setParent(owner, windowFlags());
+        if (place)
+            move(*place);
     }
 
     void centre_unless_moved() {
@@ -121,6 +131,7 @@ wl_window tp_valuedlg::control(wl_id id) const {
 wl_id tp_valuedlg::run(wl_handler handler) const {
     auto& dialog = qt::widget_as<form_dialog>(window_);
     wl_replace_event_handler(window_, std::move(handler));
+    dialog.belong_to(qt::dialog_parent());
     dialog.centre_unless_moved();
     const int button = qt::run_modal(dialog);
     wl_replace_event_handler(window_, {});
@@ -130,12 +141,6 @@ wl_id tp_valuedlg::run(wl_handler handler) const {
 void tp_valuedlg::open(wl_handler handler) const {
     auto& dialog = qt::widget_as<form_dialog>(window_);
     wl_replace_event_handler(window_, std::move(handler));
-    // It may well outlive the dialog that was active when it was made.
-    const bool moved = dialog.testAttribute(Qt::WA_Moved);
-    const QPoint position = dialog.pos();
-    dialog.setParent(&qt::task_frame::get(), dialog.windowFlags());
-    if (moved)
-        dialog.move(position);
     dialog.centre_unless_moved();
     dialog.show();
     wl_focus_window(window_);
