@@ -82,9 +82,11 @@ std::optional<std::string> wl_ask_string(std::string_view caption, std::string_v
 
 std::optional<wl_font> wl_font_dialog(const wl_font& initial) {
     QFontDialog dialog(qt::dialog_parent());
-    // The dialog lists the installed families, so it is told which of them stands in.
+    // The dialog lists the installed families and their styles, so it is told which stand in.
     QFont font = qt::to_qt(initial);
-    font.setFamily(QFontInfo(font).family());
+    const QFontInfo installed(font);
+    font.setFamily(installed.family());
+    font.setStyleName(installed.styleName());
     dialog.setCurrentFont(font);
     if (qt::run_modal(dialog) != QDialog::Accepted)
         return std::nullopt;
