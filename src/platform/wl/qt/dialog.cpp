@@ -51,7 +51,8 @@ public:
     void belong_to(QWidget* owner) {
         if (owner == parentWidget())
             return;
-        const std::optional<QPoint> place = testAttribute(Qt::WA_Moved) ? std::optional(pos()) : std::nullopt;
+        const std::optional<QPoint> place =
+            testAttribute(Qt::WA_Moved) ? std::optional(pos()) : std::nullopt;
         setParent(owner, windowFlags());
         if (place)
             move(*place);
