@@ -16,7 +16,7 @@ constexpr std::string_view one_of_each = "parameter b type boolean\n"
                                          "parameter t type text\n"
                                          "parameter c type category options red.\n";
 
-struct Checker : testing::Test, test::test_store {
+struct checker_test : testing::Test, test::test_store {
     check_result check(std::string_view text) {
         kb = {};
         test::define_all(*this, text);
@@ -53,7 +53,7 @@ struct Checker : testing::Test, test::test_store {
     }
 };
 
-TEST_F(Checker, PassesWhenEverythingIsReached) {
+TEST_F(checker_test, passes_when_everything_is_reached) {
     EXPECT_EQ(report_of("section START do a do B\n"
                         "section a do b\n"
                         "section b if P advice str(q)\n"
@@ -69,7 +69,7 @@ TEST_F(Checker, PassesWhenEverythingIsReached) {
     EXPECT_EQ(report_of(test::generated_kb(50)), "No errors found");
 }
 
-TEST_F(Checker, ReportsWhatIsNeverUsedAndOptionsWithoutASection) {
+TEST_F(checker_test, reports_what_is_never_used_and_options_without_a_section) {
     EXPECT_EQ(report_of("section start do_section_of c do_section_of c\n"
                         "if known(k) call clear_value(v)\n"
                         "section red exit\n"
@@ -85,7 +85,7 @@ TEST_F(Checker, ReportsWhatIsNeverUsedAndOptionsWithoutASection) {
     EXPECT_EQ(kb.checkstatus, check_status::ok);
 }
 
-TEST_F(Checker, AcceptsWhatTheTypeRulesAllow) {
+TEST_F(checker_test, accepts_what_the_type_rules_allow) {
     for (const char* statement :
          {"assign n := 2.5", "assign c := 'any'", "assign t := c", "assign c := t",
           "assign n := n < 1", "assign b := n + 1", "if c = 'x' and 'x' = c exit",
@@ -97,7 +97,7 @@ TEST_F(Checker, AcceptsWhatTheTypeRulesAllow) {
     }
 }
 
-TEST_F(Checker, FindsTheFirstTypeError) {
+TEST_F(checker_test, finds_the_first_type_error) {
     expect_errors("Type error in expression",
                   {"if ^n exit",
                    "if ^sin(1) exit",
@@ -122,7 +122,7 @@ TEST_F(Checker, FindsTheFirstTypeError) {
                    "if ^p exit\nparameter p type number rules 'x'."});
 }
 
-TEST_F(Checker, FindsWhatIsUndefinedOrMiscalled) {
+TEST_F(checker_test, finds_what_is_undefined_or_miscalled) {
     expect_errors("Parameter not defined",
                   {"advice 'a' ^x y", "assign ^x := y", "do_section_of ^x",
                    "do other advice y\nsection other (exit, advice ^x)",
@@ -140,7 +140,7 @@ TEST_F(Checker, FindsWhatIsUndefinedOrMiscalled) {
     expect_errors("Function not defined", {"call p(x) advice g(1) ^f(x)"});
 }
 
-TEST_F(Checker, FindsCyclesWhateverTheLetterCase) {
+TEST_F(checker_test, finds_cycles_whatever_the_letter_case) {
     expect_errors("Cyclical referencing (sections)",
                   {"do ^start", "do ^START", "do a\nsection a do b\nsection b do ^A",
                    "do a\nsection a do_section_of ^p\nparameter p type category options x, Start.",
@@ -153,17 +153,17 @@ TEST_F(Checker, FindsCyclesWhateverTheLetterCase) {
                    "do_section_of p\nparameter p type category options x. question ^p"});
 }
 
-TEST_F(Checker, DoesNotPassWithoutAStart) {
+TEST_F(checker_test, does_not_pass_without_a_start) {
     expect_abandoned(check(""), "ZOLT: Section 'start' not found");
     expect_abandoned(check("section other exit"), "ZOLT: Section 'start' not found");
 }
 
-TEST_F(Checker, DoesNotPassWhenTheReportIsTooLongToShow) {
+TEST_F(checker_test, does_not_pass_when_the_report_is_too_long_to_show) {
     expect_abandoned(check(test::generated_kb(3000) + "section start exit"),
                      "ZOLT: The text is too big to be shown");
 }
 
-TEST_F(Checker, CopesWithFactsThatNoTextGives) {
+TEST_F(checker_test, copes_with_facts_that_no_text_gives) {
     test::define_all(*this, "section start exit");
     kb.add_paragraph({"start", 3, {ex::c_int{}}, {}});
     EXPECT_EQ(check_kb(store()), check_result(check_passed{"No errors found"}));
@@ -174,7 +174,7 @@ TEST_F(Checker, CopesWithFactsThatNoTextGives) {
               check_result(check_error{object_kind::section, "start", 7, "Parameter not defined"}));
 }
 
-TEST_F(Checker, FollowsLongChainsUpToItsLimit) {
+TEST_F(checker_test, follows_long_chains_up_to_its_limit) {
     // A link has its own number at "#" and that of the next link at "+".
     struct chain {
         std::string first, link, last;
@@ -208,7 +208,7 @@ TEST_F(Checker, FollowsLongChainsUpToItsLimit) {
     }
 }
 
-TEST_F(Checker, ChecksTheDeepestExpression) {
+TEST_F(checker_test, checks_the_deepest_expression) {
     const int operators = max_expr_depth - 1;
     EXPECT_EQ(report_of("section start if true" + test::repeated(" = true", operators) + " exit"),
               "No errors found");

@@ -10,11 +10,11 @@ namespace {
 using testing::ElementsAre;
 using testing::Optional;
 
-struct TypeTests : testing::Test, test::test_store {
+struct type_tests_test : testing::Test, test::test_store {
     const kb_value integer = std::int16_t{1};
 };
 
-TEST_F(TypeTests, AValueThatDoesNotFitItsParameterIsReported) {
+TEST_F(type_tests_test, a_value_that_does_not_fit_its_parameter_is_reported) {
     test::define_all(*this, "parameter b type boolean\n"
                             "parameter n type number\n"
                             "parameter t type text\n"
@@ -37,7 +37,7 @@ TEST_F(TypeTests, AValueThatDoesNotFitItsParameterIsReported) {
     }
 }
 
-TEST_F(TypeTests, OnlyValuesOfOneTypeCanBeCompared) {
+TEST_F(type_tests_test, only_values_of_one_type_can_be_compared) {
     EXPECT_TRUE(compatible_values(integer, 2.5));
     EXPECT_TRUE(compatible_values("a", "b"));
     EXPECT_TRUE(compatible_values(truth::true_, truth::unknown));
@@ -45,7 +45,7 @@ TEST_F(TypeTests, OnlyValuesOfOneTypeCanBeCompared) {
     EXPECT_FALSE(compatible_values(truth::unsolveable, truth::unsolveable));
 }
 
-TEST_F(TypeTests, ACategoryHasItsOptionsWithOrWithoutRules) {
+TEST_F(type_tests_test, a_category_has_its_options_with_or_without_rules) {
     test::define_all(*this, "parameter plain type category options b - 'B', a.\n"
                             "parameter ruled type category options x. rules x.\n"
                             "parameter yes type boolean options true.");

@@ -14,10 +14,10 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Dialogs : test::workspace_test {};
+struct dialogs_test : test::workspace_test {};
 
 // Controls are found by their numbers at run time, so the compiler sees none of these faults.
-TEST_F(Dialogs, EveryDialogOpensWithDistinctControlsAndAnswersReturnAndEscape) {
+TEST_F(dialogs_test, every_dialog_opens_with_distinct_controls_and_answers_return_and_escape) {
     for (const auto& form : embedded::dialog_forms) {
         SCOPED_TRACE(form.number);
         std::optional<wl_id> button;
@@ -46,7 +46,7 @@ TEST_F(Dialogs, EveryDialogOpensWithDistinctControlsAndAnswersReturnAndEscape) {
     }
 }
 
-TEST_F(Dialogs, QuestionsGiveTheirButtonAndEscapeNeverMeansYes) {
+TEST_F(dialogs_test, questions_give_their_button_and_escape_never_means_yes) {
     std::vector<answer> answers;
     for (const char* button : {"Yes", "No", "Cancel"}) {
         user.run([&] { answers.push_back(ask_yes_no_cancel(config, "Save <b>it</b>?")); });
@@ -64,7 +64,7 @@ TEST_F(Dialogs, QuestionsGiveTheirButtonAndEscapeNeverMeansYes) {
     EXPECT_FALSE(yes);
 }
 
-TEST_F(Dialogs, AChooserStartsFromTheLastChoiceOfItsPurpose) {
+TEST_F(dialogs_test, a_chooser_starts_from_the_last_choice_of_its_purpose) {
     for (const char* name : {"Zeta", "alpha", "Beta"})
         kb.define(vars{.name = name});
     std::optional<kb_name> chosen;
@@ -89,7 +89,7 @@ TEST_F(Dialogs, AChooserStartsFromTheLastChoiceOfItsPurpose) {
     EXPECT_EQ(user.status_left(), "Ready  cancelled");
 }
 
-TEST_F(Dialogs, WhatIfOffersNoValueThatARuleGave) {
+TEST_F(dialogs_test, what_if_offers_no_value_that_a_rule_gave) {
     kb.values.add_back({"derived", truth::true_, source::rule{1}});
     user.run([&] { EXPECT_EQ(desk.choose.choose_whatif_parameter(), std::nullopt); });
     EXPECT_EQ(user.dialog(), "");
@@ -100,7 +100,7 @@ TEST_F(Dialogs, WhatIfOffersNoValueThatARuleGave) {
     user.ok();
 }
 
-TEST_F(Dialogs, WhyOpensOverTheAdviceAndOnlyStopStops) {
+TEST_F(dialogs_test, why_opens_over_the_advice_and_only_stop_stops) {
     bool stopped = true;
     const auto advise = [&] {
         stopped = desk.texts.show_advice_text("Advice", "Add\r\noil",
@@ -118,14 +118,14 @@ TEST_F(Dialogs, WhyOpensOverTheAdviceAndOnlyStopStops) {
     EXPECT_TRUE(stopped);
 }
 
-TEST_F(Dialogs, ChildWindowsCascadeFromTheSecondStepOnceOneHasClosed) {
+TEST_F(dialogs_test, child_windows_cascade_from_the_second_step_once_one_has_closed) {
     EXPECT_THAT(desk.children.child_window_rect(),
                 testing::FieldsAre(20, 25, 20 + wl_client_area().width * 7 / 10, testing::_));
     desk.children.win_count_dec();
     EXPECT_EQ(desk.children.child_window_rect().left, 40);
 }
 
-TEST_F(Dialogs, TheKeysGoFromOneChildWindowToTheNextAndCloseIt) {
+TEST_F(dialogs_test, the_keys_go_from_one_child_window_to_the_next_and_close_it) {
     for (const char* caption : {"A", "B", "C"})
         user.run([&] {
             wl_new_editor(caption, desk.children.child_window_rect(), wl_make_font(10),
@@ -141,7 +141,7 @@ TEST_F(Dialogs, TheKeysGoFromOneChildWindowToTheNextAndCloseIt) {
     EXPECT_THAT(user.children(), testing::SizeIs(1));
 }
 
-TEST_F(Dialogs, TheMessageWindowKeepsItsNewestLinesInSight) {
+TEST_F(dialogs_test, the_message_window_keeps_its_newest_lines_in_sight) {
     user.run([] {
         for (int line = 1; line <= 150; ++line)
             tp_msgwin_write(rt_format("%\n", line));
@@ -151,7 +151,7 @@ TEST_F(Dialogs, TheMessageWindowKeepsItsNewestLinesInSight) {
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
-TEST_F(Dialogs, SettingsKeepWhatTheyDoNotUseAndADamagedFileGivesTheDefaults) {
+TEST_F(dialogs_test, settings_keep_what_they_do_not_use_and_a_damaged_file_gives_the_defaults) {
     const std::string saved = "edit_font($[41,42])\r\ntask_pos(rct(1,2,3,4))\r\ntask_max(1)\r\n";
     dir.write("zolt16.ini", saved);
     desk.fonts.load_settings();

@@ -16,7 +16,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-struct KbFiles : testing::Test, test::test_store {
+struct kb_files_test : testing::Test, test::test_store {
     test::scratch_directory dir;
 
     bool open(const std::string& file) {
@@ -40,7 +40,7 @@ struct KbFiles : testing::Test, test::test_store {
     }
 };
 
-TEST_F(KbFiles, TheFactsFileIsWrittenByteForByte) {
+TEST_F(kb_files_test, the_facts_file_is_written_byte_for_byte) {
     kb.title = "A \"C:\\\"\ntitle";
     test::define_all(*this, "parameter pi : 'Pi'\ntype number\nrules 3.14159265.\n"
                             "section start : 'S'\nif pi > 3 advice 'big'\nexit");
@@ -63,7 +63,7 @@ TEST_F(KbFiles, TheFactsFileIsWrittenByteForByte) {
     EXPECT_EQ(dir.read("b.VB"), expected);
 }
 
-TEST_F(KbFiles, OfTwoFactsAboutOneThingTheFirstCounts) {
+TEST_F(kb_files_test, of_two_facts_about_one_thing_the_first_counts) {
     dir.write("a.kb", "title(\"one\")\ntitle(\"two\")\nmem(\"curfname\",\"x\")\nkb_modified\n"
                       "section(\"1\",\"b\",[])\nsection(\"\",\"a\",[])\nsection(\"2\",\"B\",[])\n"
                       "paragraph(\"b\",2,nl,[])\nparagraph(\"b\",1,nl,[quit])\n"
@@ -74,7 +74,7 @@ TEST_F(KbFiles, OfTwoFactsAboutOneThingTheFirstCounts) {
                                     "title(\"one\")\n");
 }
 
-TEST_F(KbFiles, TheTextBaseIsSortedAndComesBackAsItWas) {
+TEST_F(kb_files_test, the_text_base_is_sorted_and_comes_back_as_it_was) {
     const std::string objects = "\r\n#p\r\nparameter C : 'c' type text"
                                 "\r\n#p\r\nparameter b : 'b'\r\ntype number\r\n\r\n"
                                 "\r\n#s\r\n/* first */ section s0 exit"
@@ -89,7 +89,7 @@ TEST_F(KbFiles, TheTextBaseIsSortedAndComesBackAsItWas) {
     }
 }
 
-TEST_F(KbFiles, ABlockIsWhatItsFirstWordSays) {
+TEST_F(kb_files_test, a_block_is_what_its_first_word_says) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"", ""},
         {"Cars\n#T\n #p\n", "[Cars\n#T\n #p\n]"},
@@ -106,14 +106,14 @@ TEST_F(KbFiles, ABlockIsWhatItsFirstWordSays) {
     }
 }
 
-TEST_F(KbFiles, APrefixOfAnotherLengthHeadsABlockButEndsNone) {
+TEST_F(kb_files_test, a_prefix_of_another_length_heads_a_block_but_ends_none) {
     config.load("txt1(\"main_titlfront\",\"TITLE\")\n" + std::string(config_facts::default_text()));
     dir.write("a.kbt", "TITLE\nsection b exit\nTITLE\n#t");
     ASSERT_TRUE(open("a.kbt"));
     EXPECT_EQ(contents(), "[section b exit\nTITLE\n#t]");
 }
 
-TEST_F(KbFiles, BothFormatsKeepTheEncodingOfTheirFile) {
+TEST_F(kb_files_test, both_formats_keep_the_encoding_of_their_file) {
     const std::pair<std::string, std::string> files[] = {
         {"a.kb", "title(\"Bl\x86\")\r\n"},
         {"b.kb", "title(\"Blå\")\r\n"},
@@ -128,7 +128,7 @@ TEST_F(KbFiles, BothFormatsKeepTheEncodingOfTheirFile) {
     }
 }
 
-TEST_F(KbFiles, AFileThatCannotBeReadIsNamedInABox) {
+TEST_F(kb_files_test, a_file_that_cannot_be_read_is_named_in_a_box) {
     dir.write("cut.kb", "title(\"Cars\")\r\nsection(\"sec");
     for (const std::string file : {"missing.kb", "cut.kb"}) {
         EXPECT_FALSE(open(file));
@@ -148,7 +148,7 @@ TEST_F(KbFiles, AFileThatCannotBeReadIsNamedInABox) {
     }
 }
 
-TEST_F(KbFiles, WhatWouldNotBeReadBackIsRefusedAndNothingIsTouched) {
+TEST_F(kb_files_test, what_would_not_be_read_back_is_refused_and_nothing_is_touched) {
     dir.write("a.kbt", "old");
     dir.write("a.txt", "old");
     EXPECT_FALSE(save("a.txt"));
@@ -168,7 +168,7 @@ TEST_F(KbFiles, WhatWouldNotBeReadBackIsRefusedAndNothingIsTouched) {
     EXPECT_EQ(dir.read("a.kbt") + dir.read("a.txt"), "oldold");
 }
 
-TEST_F(KbFiles, TheOldFileBecomesTheBackup) {
+TEST_F(kb_files_test, the_old_file_becomes_the_backup) {
     dir.write("my.kbs/cars.v2.kb", "old");
     dir.write("my.kbs/cars.BAK", "older");
     fs::permissions("my.kbs/cars.v2.kb", fs::perms(0600));
@@ -186,7 +186,7 @@ TEST_F(KbFiles, TheOldFileBecomesTheBackup) {
     EXPECT_THAT(boxes, IsEmpty());
 }
 
-TEST_F(KbFiles, ABackupThatCannotBeMadeIsReportedAndDoesNotStopTheSave) {
+TEST_F(kb_files_test, a_backup_that_cannot_be_made_is_reported_and_does_not_stop_the_save) {
     dir.write("a.kb", "old");
     fs::permissions(dir.write("a.BAK", "kept"), fs::perms::owner_read);
     ASSERT_TRUE(save("a.kb"));
@@ -200,7 +200,7 @@ TEST_F(KbFiles, ABackupThatCannotBeMadeIsReportedAndDoesNotStopTheSave) {
     EXPECT_THAT(dir.read("a.kb"), StartsWith("title"));
 }
 
-TEST_F(KbFiles, WhereverTheDiskFillsUpTheOldFileAndItsBackupStayWhole) {
+TEST_F(kb_files_test, wherever_the_disk_fills_up_the_old_file_and_its_backup_stay_whole) {
     kb.title = "A title that takes some room";
     for (const std::string file : {"a.kb", "a.kbt"}) {
         dir.write(file, "old");

@@ -13,7 +13,7 @@ using testing::SizeIs;
 
 using parse_result = std::variant<kb_name, parse_error>;
 
-struct Parser : testing::Test, test::test_store {
+struct parser_test : testing::Test, test::test_store {
     parse_result parse(std::string text) {
         const object_kind kind = declared_kind(config, text).value();
         return parse_object(kb, config, kind, std::move(text));
@@ -55,7 +55,7 @@ struct Parser : testing::Test, test::test_store {
     }
 };
 
-TEST_F(Parser, OperatorsBindByPrecedenceAndToTheLeft) {
+TEST_F(parser_test, operators_bind_by_precedence_and_to_the_left) {
     // The brackets become parentheses in one reading and blanks in the other.
     for (const std::string grouped :
          {"a or [b and c]", "[a and b] or c", "[a or b] or c", "[a and b] and c", "a and [b = c]",
@@ -73,7 +73,7 @@ TEST_F(Parser, OperatorsBindByPrecedenceAndToTheLeft) {
     }
 }
 
-TEST_F(Parser, BuildsEveryFormOfExpression) {
+TEST_F(parser_test, builds_every_form_of_expression) {
     const std::pair<const char*, const char*> cases[] = {
         {"(1+2.5)*-X", R"(mult(plus(c_int(1,21),c_float(2.5,23)),monmin(c_var("X",29))))"},
         {"1-2/40000", "minus(c_int(1,20),div(c_int(2,22),c_float(40000,24)))"},
@@ -90,7 +90,7 @@ TEST_F(Parser, BuildsEveryFormOfExpression) {
     }
 }
 
-TEST_F(Parser, BuildsEveryFormOfStatement) {
+TEST_F(parser_test, builds_every_form_of_statement) {
     const std::pair<const char*, const char*> cases[] = {
         {"do Other", R"(c_bool(true,0),[refer("Other",13)])"},
         {"if a do_section_of c", R"(c_var("a",13),[refer_par("c",29)])"},
@@ -113,7 +113,7 @@ TEST_F(Parser, BuildsEveryFormOfStatement) {
     }
 }
 
-TEST_F(Parser, BuildsEveryFormOfParameter) {
+TEST_F(parser_test, builds_every_form_of_parameter) {
     kb.values.add_back({"size", std::int16_t{3}, source::question{}});
     const std::pair<const char*, const char*> cases[] = {
         {"P : type boolean", R"("P","",[],[],fact,fact([]),"")"},
@@ -143,7 +143,7 @@ TEST_F(Parser, BuildsEveryFormOfParameter) {
     }
 }
 
-TEST_F(Parser, ASectionReplacesTheOneOfItsNameWithAllItsStatements) {
+TEST_F(parser_test, a_section_replaces_the_one_of_its_name_with_all_its_statements) {
     EXPECT_EQ(parse("section start exit exit exit"), parse_result("start"));
     EXPECT_EQ(parse("section other exit"), parse_result("other"));
     kb.checkstatus = check_status::ok;
@@ -158,7 +158,7 @@ TEST_F(Parser, ASectionReplacesTheOneOfItsNameWithAllItsStatements) {
     EXPECT_EQ(kb.checkstatus, check_status::notok);
 }
 
-TEST_F(Parser, AFailedParseAndATitleLeaveTheDefinitionsAlone) {
+TEST_F(parser_test, a_failed_parse_and_a_title_leave_the_definitions_alone) {
     test::define_all(*this, "parameter p type text");
     kb.checkstatus = check_status::ok;
 
@@ -174,7 +174,7 @@ TEST_F(Parser, AFailedParseAndATitleLeaveTheDefinitionsAlone) {
     EXPECT_EQ(kb.parameters.find("p")->type, par_type::phrase);
 }
 
-TEST_F(Parser, KeywordsAndNamesFollowTheDefinitionFile) {
+TEST_F(parser_test, keywords_and_names_follow_the_definition_file) {
     test::prepend_config(*this, R"(tok_keyw_str(section,"afsnit")
 tok_keyw_str(true,"sand")
 tok_keyw_str(not_,"!")
@@ -187,7 +187,8 @@ procedure_name("display","vis"))");
                 testing::HasSubstr(R"(option("sand","sand"))"));
 }
 
-TEST_F(Parser, WhatIsDeepEnoughToParseCanBeSavedAndWhatIsDeeperIsASyntaxError) {
+TEST_F(parser_test,
+       what_is_deep_enough_to_parse_can_be_saved_and_what_is_deeper_is_a_syntax_error) {
     const std::pair<const char*, const char*> nestings[] = {
         {"(", ")"}, {"not ", ""}, {"abs(", ")"}, {"", " and a"}, {"a or (", ")"}, {"max(1,", ")"}};
     for (const auto& nesting : nestings) {

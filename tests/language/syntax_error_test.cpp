@@ -6,7 +6,7 @@
 namespace zolt {
 namespace {
 
-struct SyntaxError : testing::Test, test::test_store {
+struct syntax_error_test : testing::Test, test::test_store {
     /// A "^" in the text marks the position of the error.
     struct error_case {
         std::string_view text;
@@ -37,7 +37,7 @@ struct SyntaxError : testing::Test, test::test_store {
 
 // clang-format off
 
-TEST_F(SyntaxError, InATokenComesBeforeAnyOther) {
+TEST_F(syntax_error_test, in_a_token_comes_before_any_other) {
     expect_errors(object_kind::section, "no séction ", {
         {"^/* a /* b */ c", "Comment must not be nested"},
         {"^/* a /*/", "Comment must not be nested"},
@@ -53,7 +53,7 @@ TEST_F(SyntaxError, InATokenComesBeforeAnyOther) {
     });
 }
 
-TEST_F(SyntaxError, InAnExpression) {
+TEST_F(syntax_error_test, in_an_expression) {
     expect_errors(object_kind::section, "section s assign x := ", {
         {"a = ^)", expected("Action/Expression")},
         {"a and^", expected("Action/Expression")},
@@ -73,7 +73,7 @@ TEST_F(SyntaxError, InAnExpression) {
     });
 }
 
-TEST_F(SyntaxError, InACondition) {
+TEST_F(syntax_error_test, in_a_condition) {
     const std::string not_boolean = "Boolean expression expected";
     expect_errors(object_kind::section, "section s if ", {
         {"^picture p exit", expected("Beginning of boolean expression")},
@@ -88,7 +88,7 @@ TEST_F(SyntaxError, InACondition) {
     });
 }
 
-TEST_F(SyntaxError, InASection) {
+TEST_F(syntax_error_test, in_a_section) {
     expect_errors(object_kind::section, "", {
         {"^ /* nothing */", expected("Keyword: section")},
         {" ^parameter p", expected("Keyword: section")},
@@ -121,7 +121,7 @@ TEST_F(SyntaxError, InASection) {
     });
 }
 
-TEST_F(SyntaxError, InAParameter) {
+TEST_F(syntax_error_test, in_a_parameter) {
     expect_errors(object_kind::parameter, "", {
         {"^", expected("Keyword: parameter")},
         {"parameter ^type type number", expected("Parameter name without quotes")},
@@ -146,7 +146,7 @@ TEST_F(SyntaxError, InAParameter) {
     });
 }
 
-TEST_F(SyntaxError, InOptionsAndRules) {
+TEST_F(syntax_error_test, in_options_and_rules) {
     expect_errors(object_kind::parameter, "parameter p type ", {
         {"category options ^true.", expected("Option name or period")},
         {"category options a ^- 5.", expected("Option name or period")},

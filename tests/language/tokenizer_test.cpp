@@ -10,7 +10,7 @@
 namespace zolt {
 namespace {
 
-struct Tokenizer : testing::Test, test::test_store {
+struct tokenizer_test : testing::Test, test::test_store {
     /// Each token as kind@position.
     std::string tokens_of(std::string_view text) {
         std::string listed;
@@ -29,7 +29,7 @@ struct Tokenizer : testing::Test, test::test_store {
     }
 };
 
-TEST_F(Tokenizer, SplitsATextIntoTokensWithTheirPositions) {
+TEST_F(tokenizer_test, splits_a_text_into_tokens_with_their_positions) {
     const std::pair<const char*, const char*> cases[] = {
         {" \t\n\v\f\x1a/* only */ ", "eof@0"},
         {"x /* one */ y /**/", "id(x)@0 id(y)@12 eof@13"},
@@ -52,18 +52,18 @@ TEST_F(Tokenizer, SplitsATextIntoTokensWithTheirPositions) {
         EXPECT_EQ(tokens_of(text), expected) << text;
 }
 
-TEST_F(Tokenizer, PositionsGoBeyondSixteenBits) {
+TEST_F(tokenizer_test, positions_go_beyond_sixteen_bits) {
     EXPECT_EQ(tokens_of(std::string(70000, ' ') + "x"), "id(x)@70000 eof@70001");
 }
 
-TEST_F(Tokenizer, TheFirstKeywordTellsWhatATextDeclares) {
+TEST_F(tokenizer_test, the_first_keyword_tells_what_a_text_declares) {
     EXPECT_EQ(declared_kind(config, "\n /* a */ /* b /* */ Parameter #"), object_kind::parameter);
     EXPECT_EQ(declared_kind(config, "section'"), object_kind::section);
     for (const char* title : {"", "sections", "The section", "type", "/* section", "'section'"})
         EXPECT_EQ(declared_kind(config, title), std::nullopt) << title;
 }
 
-TEST(Builtins, AreFoundByTheirExactNamesInTwoTables) {
+TEST(builtins, are_found_by_their_exact_names_in_two_tables) {
     const function_info* copy = function_signature("copy");
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->id, builtin_function::copy);

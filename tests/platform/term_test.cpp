@@ -37,7 +37,7 @@ std::string rewritten(std::string_view text) {
     return rt_db_save(facts);
 }
 
-TEST(SavedFacts, WhatIsWrittenReadsBackTheSame) {
+TEST(saved_facts, what_is_written_reads_back_the_same) {
     const std::string text = R"(values(-7,1.E-11,"a\"b\\c\nå",'\n',$[0A,FF,00])
 group([mark,group([]),int(3)])
 mark
@@ -46,13 +46,13 @@ mark
     EXPECT_EQ(rewritten(""), "");
 }
 
-TEST(SavedFacts, TheReaderAcceptsMoreThanTheWriterWrites) {
+TEST(saved_facts, the_reader_accepts_more_than_the_writer_writes) {
     EXPECT_EQ(rewritten(R"( values( 0x7FFF , +2e1, "c:\dir" , 'å', $[ 0a ] ) and a remark)"),
               R"(values(32767,20,"c:\\dir",'å',$[0A]))"
               "\n");
 }
 
-TEST(SavedFacts, EveryFaultHasItsCodeAndPosition) {
+TEST(saved_facts, every_fault_has_its_code_and_position) {
     struct {
         std::string text;
         int code;
@@ -85,7 +85,7 @@ TEST(SavedFacts, EveryFaultHasItsCodeAndPosition) {
     }
 }
 
-TEST(SavedFacts, EndlessNestingIsAFault) {
+TEST(saved_facts, endless_nesting_is_a_fault) {
     std::string text;
     for (int i = 0; i < 100'000; ++i)
         text += "group([";

@@ -7,7 +7,7 @@
 namespace zolt {
 namespace {
 
-TEST(Text, CountsCutsAndFoldsCharactersNotBytes) {
+TEST(text, counts_cuts_and_folds_characters_not_bytes) {
     EXPECT_EQ(rt_length("Größe 😀"), 7U);
     EXPECT_EQ(rt_substr("Größe 😀", 2, 3), "öße");
     EXPECT_EQ(rt_substr("Größe 😀", 6), "😀");
@@ -20,19 +20,19 @@ TEST(Text, CountsCutsAndFoldsCharactersNotBytes) {
     EXPECT_EQ(rt_nocase_hash()("Ærø"), rt_nocase_hash()("æRØ"));
 }
 
-TEST(Text, SplitsIntoTokens) {
+TEST(text, splits_into_tokens) {
     std::vector<std::string_view> tokens;
     for (std::string_view text = " *blå_2.bmp\n1.5€"; !text.empty();)
         tokens.push_back(rt_str_next_token(text));
     EXPECT_THAT(tokens, testing::ElementsAre("*", "blå_2", ".", "bmp", "1.5", "€"));
 }
 
-TEST(Text, FillsPlaceholdersWithoutLookingIntoTheValues) {
+TEST(text, fills_placeholders_without_looking_into_the_values) {
     EXPECT_EQ(rt_format("% of %", "50%", 3), "50% of 3");
     EXPECT_EQ(rt_format("none", "surplus"), "none");
 }
 
-TEST(Text, BytesThatAreNotUtf8AreCodePage437) {
+TEST(text, bytes_that_are_not_utf8_are_code_page437) {
     EXPECT_EQ(rt_decode_text("bl\x86\r\n"), "blå\n");
     EXPECT_EQ(rt_decode_text("\xEF\xBB\xBF"
                              "blå\r\n"),
@@ -41,7 +41,7 @@ TEST(Text, BytesThatAreNotUtf8AreCodePage437) {
         EXPECT_FALSE(rt_is_utf8(invalid));
 }
 
-TEST(Numbers, RealsKeepElevenDigits) {
+TEST(numbers, reals_keep_eleven_digits) {
     const std::pair<double, std::string_view> cases[] = {
         {0, "0"},
         {-1.5, "-1.5"},
@@ -61,7 +61,7 @@ TEST(Numbers, RealsKeepElevenDigits) {
     }
 }
 
-TEST(Numbers, AWholeTextMustSpellTheNumber) {
+TEST(numbers, a_whole_text_must_spell_the_number) {
     EXPECT_EQ(rt_text_to_integer(" -32768 "), -32768);
     EXPECT_EQ(rt_text_to_integer("0x1A"), 26);
     EXPECT_EQ(rt_text_to_integer("0o17"), 15);

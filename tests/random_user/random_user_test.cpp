@@ -14,7 +14,7 @@ unsigned setting(const char* name, unsigned otherwise) {
     return text ? static_cast<unsigned>(std::stoul(text)) : otherwise;
 }
 
-struct RandomUser : test::program_test {
+struct random_user_test : test::program_test {
     void lay_out_files() {
         namespace fs = std::filesystem;
         fs::copy(test::source_path("examples"), dir.path(""),
@@ -39,7 +39,7 @@ struct RandomUser : test::program_test {
     }
 };
 
-TEST_F(RandomUser, MeetsNoFaultOfTheProgram) {
+TEST_F(random_user_test, meets_no_fault_of_the_program) {
     constexpr unsigned steps_in_one_run = 400;
     const unsigned steps = setting("ZOLT_RANDOM_STEPS", 2000);
     const bool tracing = std::getenv("ZOLT_RANDOM_TRACE") != nullptr;

@@ -15,7 +15,7 @@ constexpr std::string_view cars = "section(\"section start exit\",\"start\",[])\
                                   "paragraph(\"start\",1,c_bool(true,0),[exit])\r\n";
 constexpr std::string_view save_question = "ZOLT: Save current knowledge base in CARS.KB";
 
-struct Documents : test::program_test {
+struct documents_test : test::program_test {
     void start_with_cars() {
         dir.write("cars.kb", cars);
         start("cars.kb");
@@ -47,7 +47,7 @@ struct Documents : test::program_test {
     static bool running() { return wl_task_window() != wl_window::none; }
 };
 
-TEST_F(Documents, TheCommandLineNamesTheFirstKnowledgeBase) {
+TEST_F(documents_test, the_command_line_names_the_first_knowledge_base) {
     start_with_cars();
     EXPECT_EQ(user.caption(), "ZOLT - CARS.KB");
     EXPECT_EQ(user.status_left(), "Entered Knowledge Base:  CARS.KB");
@@ -69,7 +69,7 @@ TEST_F(Documents, TheCommandLineNamesTheFirstKnowledgeBase) {
     }
 }
 
-TEST_F(Documents, TheTitleIsShownOnOpeningAndOnRequestAsTextOrPicture) {
+TEST_F(documents_test, the_title_is_shown_on_opening_and_on_request_as_text_or_picture) {
     dir.write("a.kb", "title(\"* two words *\\nand more\")");
     start("a.kb");
     EXPECT_THAT(user.ok(), HasSubstr("* two words *\nand more"));
@@ -81,7 +81,7 @@ TEST_F(Documents, TheTitleIsShownOnOpeningAndOnRequestAsTextOrPicture) {
     EXPECT_THAT(user.ok(), Not(HasSubstr("logo")));
 }
 
-TEST_F(Documents, SaveWritesTheFileAndSaveAsAsksForAnother) {
+TEST_F(documents_test, save_writes_the_file_and_save_as_asks_for_another) {
     start_with_cars();
     change_kb();
     user.key("F2");
@@ -113,7 +113,7 @@ TEST_F(Documents, SaveWritesTheFileAndSaveAsAsksForAnother) {
     EXPECT_EQ(kb().curfname, dir.path("sub/Text.KBT"));
 }
 
-TEST_F(Documents, EveryCommandThatDropsAChangedKnowledgeBaseAsksFirst) {
+TEST_F(documents_test, every_command_that_drops_a_changed_knowledge_base_asks_first) {
     dir.write("other.kb", "");
     const std::pair<std::string_view, std::function<void()>> commands[] = {
         {"New knowledge base", [&] { create("Knowledge Base"); }},
@@ -137,7 +137,7 @@ TEST_F(Documents, EveryCommandThatDropsAChangedKnowledgeBaseAsksFirst) {
     }
 }
 
-TEST_F(Documents, ASaveThatIsCancelledOrFailsStopsTheClosing) {
+TEST_F(documents_test, a_save_that_is_cancelled_or_fails_stops_the_closing) {
     start();
     kb().title = "Cars";
     kb().kb_modified = true;
@@ -168,7 +168,7 @@ TEST_F(Documents, ASaveThatIsCancelledOrFailsStopsTheClosing) {
     EXPECT_EQ(dir.read("cars.kb"), cars);
 }
 
-TEST_F(Documents, EditorsAreAskedBeforeTheSaveQuestion) {
+TEST_F(documents_test, editors_are_asked_before_the_save_question) {
     dir.write("other.kb", "");
     start_with_cars();
     type_a_change();
@@ -192,7 +192,7 @@ TEST_F(Documents, EditorsAreAskedBeforeTheSaveQuestion) {
     EXPECT_FALSE(kb().kb_not_empty());
 }
 
-TEST_F(Documents, AfterAFailedOpenNoFileCanBeWrittenOverUnasked) {
+TEST_F(documents_test, after_a_failed_open_no_file_can_be_written_over_unasked) {
     dir.write("bad.kb", "junk");
     dir.write("bad.kbt", "section start exit\n#p\nparameter broken");
     start_with_cars();
@@ -213,7 +213,8 @@ TEST_F(Documents, AfterAFailedOpenNoFileCanBeWrittenOverUnasked) {
     user.press("Cancel");
 }
 
-TEST_F(Documents, AFactsFileThatMakesNoSenseCanBeLookedAtAndClosedWithItsWindows) {
+TEST_F(documents_test,
+       a_facts_file_that_makes_no_sense_can_be_looked_at_and_closed_with_its_windows) {
     start(dir.write("odd.kb", dir.read(test::source_path("fuzz/corpus/facts_file/nonsense"))));
     user.ok();
     for (const char* path : {"Consult/Show Knowledge Base", "Parameter/List All Parameters",
@@ -229,7 +230,7 @@ TEST_F(Documents, AFactsFileThatMakesNoSenseCanBeLookedAtAndClosedWithItsWindows
     EXPECT_THAT(user.children(), IsEmpty());
 }
 
-TEST_F(Documents, ThePicturesFollowTheKnowledgeBase) {
+TEST_F(documents_test, the_pictures_follow_the_knowledge_base) {
     // Only a directory with a database has one to pack.
     const auto has_pictures = [&] {
         std::filesystem::remove("picdba.bak");
@@ -258,7 +259,7 @@ TEST_F(Documents, ThePicturesFollowTheKnowledgeBase) {
     EXPECT_TRUE(has_pictures());
 }
 
-TEST_F(Documents, ATextFileIsUntitledUntilItIsSaved) {
+TEST_F(documents_test, a_text_file_is_untitled_until_it_is_saved) {
     start_with_cars();
     create("Text File");
     create("Text File");
@@ -277,7 +278,7 @@ TEST_F(Documents, ATextFileIsUntitledUntilItIsSaved) {
     EXPECT_EQ(dir.read("a rather long name.txt"), "one two");
 }
 
-TEST_F(Documents, ATextBaseCanBeReadToAnEditorInstead) {
+TEST_F(documents_test, a_text_base_can_be_read_to_an_editor_instead) {
     dir.write("a long name.vbt", "Bl\x86\r\n");
     start_with_cars();
     change_kb();
@@ -292,7 +293,7 @@ TEST_F(Documents, ATextBaseCanBeReadToAnEditorInstead) {
     EXPECT_EQ(user.caption(), "ZOLT - CARS.KB");
 }
 
-TEST_F(Documents, ADialogLogRecordsTheTitleOnOpeningAndIsSavedAndOpenedAgain) {
+TEST_F(documents_test, a_dialog_log_records_the_title_on_opening_and_is_saved_and_opened_again) {
     dir.write("a.kb", "title(\"Cars\")");
     start();
     create("Dialog");
@@ -323,7 +324,7 @@ TEST_F(Documents, ADialogLogRecordsTheTitleOnOpeningAndIsSavedAndOpenedAgain) {
     EXPECT_EQ(user.status_left(), "Entered dialog:  COPY.LOG");
 }
 
-TEST_F(Documents, AChangedDialogLogIsNeverDroppedUnasked) {
+TEST_F(documents_test, a_changed_dialog_log_is_never_dropped_unasked) {
     dir.write("a.kb", "title(\"Cars\")");
     start();
     create("Dialog");

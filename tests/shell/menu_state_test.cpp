@@ -22,7 +22,7 @@ std::vector<command> enabled(const menu_conditions& now) {
     return commands;
 }
 
-TEST(MenuState, TheFirstObjectCanBeUpdatedAndATextFileUpdatesNothing) {
+TEST(menu_state, the_first_object_can_be_updated_and_a_text_file_updates_nothing) {
     EXPECT_THAT(enabled({}), IsEmpty());
     EXPECT_THAT(enabled({.active_edit = editor::parameter}),
                 UnorderedElementsAre(command::update_parameter));
@@ -30,13 +30,13 @@ TEST(MenuState, TheFirstObjectCanBeUpdatedAndATextFileUpdatesNothing) {
                 Not(Contains(command::update_title)));
 }
 
-TEST(MenuState, ATextFileOrALogCanBeSavedWithoutAKnowledgeBase) {
+TEST(menu_state, a_text_file_or_a_log_can_be_saved_without_a_knowledge_base) {
     const auto saving = UnorderedElementsAre(command::save, command::save_as);
     EXPECT_THAT(enabled({.active_edit = editor::textfile}), saving);
     EXPECT_THAT(enabled({.log_open = true}), saving);
 }
 
-TEST(MenuState, InsertOffersWhatTheActiveEditorCanHold) {
+TEST(menu_state, insert_offers_what_the_active_editor_can_hold) {
     const auto in = [](editor kind, child active = child::editor) {
         auto commands = enabled({.active_edit = kind, .active_child = active});
         std::erase_if(commands, [](command id) {
@@ -52,7 +52,7 @@ TEST(MenuState, InsertOffersWhatTheActiveEditorCanHold) {
     EXPECT_THAT(in(editor::section, child::listing), IsEmpty());
 }
 
-TEST(MenuState, HowAndWhatIfNeedAQuestionAndAValue) {
+TEST(menu_state, how_and_what_if_need_a_question_and_a_value) {
     menu_conditions now{.parameter_exists = true, .question_pending = true};
     EXPECT_THAT(enabled(now), Contains(command::show_current_parameter));
     EXPECT_THAT(enabled(now), Not(Contains(command::how)));

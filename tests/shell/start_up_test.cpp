@@ -8,9 +8,9 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-struct StartUp : test::program_test {};
+struct start_up_test : test::program_test {};
 
-TEST_F(StartUp, TheDefinitionFileIsWrittenOnceAndItsTextsShowInTheProgram) {
+TEST_F(start_up_test, the_definition_file_is_written_once_and_its_texts_show_in_the_program) {
     start();
     EXPECT_EQ(user.messages(),
               "Error in definition file daruzar.edi or file doesn't exist\nDefaults loaded\n");
@@ -22,14 +22,14 @@ TEST_F(StartUp, TheDefinitionFileIsWrittenOnceAndItsTextsShowInTheProgram) {
     EXPECT_THAT(user.ok(), StartsWith("Om ZOLT: ZOLT 1.0"));
 }
 
-TEST_F(StartUp, TheProgramGoesOnAfterADamagedDefinitionFile) {
+TEST_F(start_up_test, the_program_goes_on_after_a_damaged_definition_file) {
     dir.write("daruzar.edi", "txt1(");
     start();
     EXPECT_THAT(user.ok(), HasSubstr("Errorcode:1403,In file:daruzar.edi, Pos:6"));
     EXPECT_THAT(user.messages(), HasSubstr("Defaults loaded"));
 }
 
-TEST_F(StartUp, ExitAndTheCloseBoxEndTheProgramAndSaveTheSettings) {
+TEST_F(start_up_test, exit_and_the_close_box_end_the_program_and_save_the_settings) {
     start();
     user.menu("File/Exit");
     EXPECT_EQ(wl_task_window(), wl_window::none);
@@ -40,7 +40,7 @@ TEST_F(StartUp, ExitAndTheCloseBoxEndTheProgramAndSaveTheSettings) {
     EXPECT_EQ(wl_task_window(), wl_window::none);
 }
 
-TEST_F(StartUp, AnErrorThatNothingCatchesIsShownAndTheProgramGoesOn) {
+TEST_F(start_up_test, an_error_that_nothing_catches_is_shown_and_the_program_goes_on) {
     start();
     user.run([] {
         wl_new_drawn_window("Faulty", {0, 0, 200, 200}, [](const wl_event& event) {
@@ -54,7 +54,7 @@ TEST_F(StartUp, AnErrorThatNothingCatchesIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(user.child_caption(), "Faulty");
 }
 
-TEST_F(StartUp, CommandsFollowTheKnowledgeBaseWithoutAMenuBeingOpened) {
+TEST_F(start_up_test, commands_follow_the_knowledge_base_without_a_menu_being_opened) {
     start();
     EXPECT_FALSE(user.enabled("File/Save"));
     EXPECT_FALSE(user.enabled("Consult/Begin Consultation"));
@@ -66,7 +66,7 @@ TEST_F(StartUp, CommandsFollowTheKnowledgeBaseWithoutAMenuBeingOpened) {
     EXPECT_FALSE(user.enabled("Section/Edit Section"));
 }
 
-TEST(CommandLine, IsAFileNameOrASwitchWithADirectory) {
+TEST(command_line, is_a_file_name_or_a_switch_with_a_directory) {
     const std::array<std::string_view, 3> cases[] = {
         {"", "", ""},
         {"  sample.kb ", "", "sample.kb"},

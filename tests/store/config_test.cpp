@@ -13,7 +13,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-struct Config : testing::Test, test::test_store {
+struct config_test : testing::Test, test::test_store {
     test::scratch_directory dir;
 
     std::string load() { return load_definition_file(config, report, "daruzar.edi"); }
@@ -22,7 +22,7 @@ struct Config : testing::Test, test::test_store {
         "Error in definition file daruzar.edi or file doesn't exist\nDefaults loaded\n";
 };
 
-TEST_F(Config, TheFirstStartWritesTheDefinitionFileAndTheSecondOnlyReadsIt) {
+TEST_F(config_test, the_first_start_writes_the_definition_file_and_the_second_only_reads_it) {
     EXPECT_EQ(load(), defaults_loaded);
     const std::string written = dir.read("daruzar.edi");
     EXPECT_EQ(std::ranges::count(written, '\n'), 366);
@@ -39,7 +39,7 @@ TEST_F(Config, TheFirstStartWritesTheDefinitionFileAndTheSecondOnlyReadsIt) {
     EXPECT_THAT(boxes, IsEmpty());
 }
 
-TEST_F(Config, ADamagedDefinitionFileIsReportedAndLeftAlone) {
+TEST_F(config_test, a_damaged_definition_file_is_reported_and_left_alone) {
     const std::string damaged = "txt1(\"init_stat\",\"Klar\")\r\ntxt1(\"init_stat\"";
     dir.write("daruzar.edi", damaged);
     EXPECT_EQ(load(), defaults_loaded);
@@ -49,14 +49,14 @@ TEST_F(Config, ADamagedDefinitionFileIsReportedAndLeftAlone) {
     EXPECT_EQ(dir.read("daruzar.edi"), damaged);
 }
 
-TEST_F(Config, ADefinitionFileThatCannotBeWrittenIsReported) {
+TEST_F(config_test, a_definition_file_that_cannot_be_written_is_reported) {
     const test::full_disk disk(100);
     EXPECT_EQ(load(), defaults_loaded);
     EXPECT_THAT(boxes, ElementsAre("Error: Can't create definition file daruzar.edi"));
     EXPECT_THAT(dir.entries(), IsEmpty());
 }
 
-TEST_F(Config, AMissingKeyGivesANoticeAndAnEmptyText) {
+TEST_F(config_test, a_missing_key_gives_a_notice_and_an_empty_text) {
     config.load(R"(txt1("main_symbmiss","Missing symbol in %:")
 txt1("error","Problem"))");
     report.error_box_key("p_exist");
@@ -67,7 +67,7 @@ txt1("error","Problem"))");
     EXPECT_THAT(boxes, IsEmpty());
 }
 
-TEST_F(Config, TokensAreNamedByTheirFirstRow) {
+TEST_F(config_test, tokens_are_named_by_their_first_row) {
     EXPECT_EQ(config.token_text(token::quit), "quit");
     EXPECT_EQ(config.token_text(token::andsign), "+");
     EXPECT_EQ(config.token_text(id_token{""}), "identifier ");
@@ -77,7 +77,7 @@ TEST_F(Config, TokensAreNamedByTheirFirstRow) {
     EXPECT_EQ(config.token_of_text("Stop"), std::nullopt);
 }
 
-TEST_F(Config, OnlyTheRetryCodesAreTriedAgainAndAtMostThreeTimes) {
+TEST_F(config_test, only_the_retry_codes_are_tried_again_and_at_most_three_times) {
     const auto failing = [&](int failures, rt_code code) {
         return report.file_error_retry("a.kb", [&] {
             if (failures-- > 0)
@@ -94,7 +94,7 @@ TEST_F(Config, OnlyTheRetryCodesAreTriedAgainAndAtMostThreeTimes) {
     EXPECT_THAT(take_boxes(), ElementsAre("ZOLT: a.kb\nNo way\nLook again"));
 }
 
-TEST_F(Config, ALoadThatSucceedsOnRetryCountsAsLoaded) {
+TEST_F(config_test, a_load_that_succeeds_on_retry_counts_as_loaded) {
     int tries = 0;
     EXPECT_TRUE(report.load_facts_file(dir.write("a.log", ""), [&](std::string_view) {
         if (++tries == 1)
@@ -103,7 +103,7 @@ TEST_F(Config, ALoadThatSucceedsOnRetryCountsAsLoaded) {
     EXPECT_THAT(boxes, IsEmpty());
 }
 
-TEST_F(Config, TheTextBufferRefusesOneCharacterTooMany) {
+TEST_F(config_test, the_text_buffer_refuses_one_character_too_many) {
     text_buffer buffer(report);
     const std::string nearly_full(text_buffer::limit - 1, 'a');
     buffer.text_buf_add(nearly_full);

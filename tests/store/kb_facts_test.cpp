@@ -12,9 +12,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-struct Store : testing::Test, test::test_store {};
+struct store_test : testing::Test, test::test_store {};
 
-TEST_F(Store, ANewDefinitionReplacesTheOldOneAndComesFirst) {
+TEST_F(store_test, a_new_definition_replaces_the_old_one_and_comes_first) {
     for (const char* name : {"Size", "colour", "SIZE"})
         kb.define(vars{.name = name});
     EXPECT_THAT(kb.parameters.names(), ElementsAre("SIZE", "colour"));
@@ -28,7 +28,7 @@ TEST_F(Store, ANewDefinitionReplacesTheOldOneAndComesFirst) {
     EXPECT_THAT(kb.paragraphs_of("start"), IsEmpty());
 }
 
-TEST_F(Store, TheDeepestExpressionSurvivesTheSavedText) {
+TEST_F(store_test, the_deepest_expression_survives_the_saved_text) {
     expr deep{ex::c_int{1, 0}};
     for (int depth = 1; depth < max_expr_depth; ++depth) {
         ex::c_func call{"abs"};
@@ -46,7 +46,7 @@ TEST_F(Store, TheDeepestExpressionSurvivesTheSavedText) {
     EXPECT_TRUE(std::get<paragraph>(facts[0]) == saved);
 }
 
-TEST_F(Store, TextsShowValuesWhateverTheLetterCase) {
+TEST_F(store_test, texts_show_values_whatever_the_letter_case) {
     kb.values.add_back({"Age", std::int16_t{42}, source::question{}});
     const expr_list text{{ex::c_str{"is "}}, {ex::c_var{"age"}}, {ex::nl{}}, {ex::c_var{"size"}}};
     EXPECT_EQ(expr_list_text(kb, config, text), "is 42\n ..size.. ");
@@ -58,14 +58,14 @@ TEST_F(Store, TextsShowValuesWhateverTheLetterCase) {
     EXPECT_EQ(param_value_text(kb, config, "Colour"), "Brick red");
 }
 
-TEST_F(Store, AMarkedNameIsFoundWithOrWithoutItsOuterBlanks) {
+TEST_F(store_test, a_marked_name_is_found_with_or_without_its_outer_blanks) {
     EXPECT_EQ(marked_param_name("a ..car.. b"), "car");
     EXPECT_EQ(marked_param_name("..car.."), "car");
     EXPECT_EQ(marked_param_name("a..car.. "), std::nullopt);
     EXPECT_EQ(marked_param_name(" ..car..b"), std::nullopt);
 }
 
-TEST(Strings, SplitTrimAndSort) {
+TEST(strings, split_trim_and_sort) {
     EXPECT_THAT(split_at_semicolon(";a;;b;"), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(split_at_semicolon(""), IsEmpty());
     EXPECT_EQ(trim_blanks("  \ta b "), "\ta b");
