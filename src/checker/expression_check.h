@@ -4,6 +4,7 @@
 #include "store/config_facts.h"
 #include "store/kb_facts.h"
 
+#include <memory_resource>
 #include <unordered_map>
 
 namespace zolt {
@@ -67,7 +68,8 @@ private:
     const kb_facts& kb_;
     const config_facts& config_;
     int& depth_;
-    std::unordered_map<const vars*, progress> reached_;
+    std::pmr::monotonic_buffer_resource memory_;
+    std::pmr::unordered_map<const vars*, progress> reached_{&memory_};
 
     /// The parameters whose definitions are being checked, as the references spell them.
     std::vector<std::string_view> path_;
