@@ -13,7 +13,8 @@ using namespace zolt;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text = rt_decode_text({reinterpret_cast<const char*>(data), size});
     try {
-        config_facts().load(text);
+        static config_facts config;
+        config.load(text);
     } catch (const rt_error&) {
     }
 
