@@ -50,7 +50,9 @@ void screen_host::on_request(question_dialog::request wanted) {
 }
 
 bool screen_host::hand_in_answer() {
-    const question_dialog& dialog = dialog_.value();
+    if (!dialog_)
+        return false;
+    const question_dialog& dialog = *dialog_;
     if (dialog.asked().kind == question_kind::boolean)
         return engine_.answer_boolean(dialog.checked_truth());
     if (dialog.asked().kind == question_kind::edit)

@@ -80,7 +80,7 @@ std::optional<std::int64_t> rt_take_integer(std::string_view& text) {
 std::optional<double> rt_take_real(std::string_view& text) {
     const bool negative = text.starts_with('-');
     const std::string_view digits = text.substr(negative || text.starts_with('+') ? 1 : 0);
-    if (digits.empty() || !(rt_is_digit(digits.front()) || digits.front() == '.'))
+    if (digits.empty() || (!rt_is_digit(digits.front()) && digits.front() != '.'))
         return std::nullopt;
 
     double magnitude = 0;

@@ -16,7 +16,8 @@ namespace qt {
 namespace {
 
 int text_flags(bool wrapped) {
-    return Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | (wrapped ? Qt::TextWordWrap : 0);
+    // Left and top are what Qt aligns to unless told otherwise.
+    return Qt::TextExpandTabs | (wrapped ? Qt::TextWordWrap : 0);
 }
 
 wl_button button_of(const QMouseEvent& event) {
