@@ -118,6 +118,27 @@ TEST_F(dialogs_test, why_opens_over_the_advice_and_only_stop_stops) {
     EXPECT_TRUE(stopped);
 }
 
+TEST_F(dialogs_test, explanations_and_advice_each_open_where_their_last_one_was_left) {
+    const auto dialog_at = [&] { return wl_window_position(qt::handle_of(user.dialog_widget())); };
+    const auto explain = [&] { user.run([&] { desk.texts.show_info_text("Why", "Because"); }); };
+    const auto advise = [&] {
+        user.run([&] { (void)desk.texts.show_advice_text("Advice", "Add oil", [] {}); });
+    };
+    const pnt corner{11, 22};
+
+    explain();
+    ASSERT_NE(dialog_at(), corner);
+    wl_move_window(qt::handle_of(user.dialog_widget()), corner);
+    user.ok();
+    explain();
+    EXPECT_EQ(dialog_at(), corner);
+    user.ok();
+
+    advise();
+    EXPECT_NE(dialog_at(), corner);
+    user.ok();
+}
+
 TEST_F(dialogs_test, child_windows_cascade_from_the_second_step_once_one_has_closed) {
     EXPECT_THAT(desk.children.child_window_rect(),
                 testing::FieldsAre(20, 25, 20 + wl_client_area().width * 7 / 10, testing::_));
