@@ -3,6 +3,7 @@
 #include "dialogs/boxes.h"
 #include "dialogs/command.h"
 #include "dialogs/dialog_id.h"
+#include "store/strings.h"
 
 #include <map>
 
@@ -23,9 +24,11 @@ dialog_log::~dialog_log() {
 
 wl_window dialog_log::open_log_window(std::string name, std::optional<log_choices> choices) {
     wl_dispose_window(window_);
-    window_ = wl_new_drawn_window(rt_format("% %", desk_.config.msg_text("cons_logfile"), name),
-                                  desk_.children.child_window_rect(),
-                                  [this](const wl_event& event) { return multilog_eh(event); });
+    // Captioned as the document commands caption it, also when the file then fails to load.
+    window_ = wl_new_drawn_window(
+        rt_format("% %", desk_.config.msg_text("cons_logfile"), file_name_part(name)),
+        desk_.children.child_window_rect(),
+        [this](const wl_event& event) { return multilog_eh(event); });
     name_ = std::move(name);
     if (choices)
         choices_ = {*choices};

@@ -115,7 +115,7 @@ TEST_F(dialog_log_test, a_changed_log_closes_only_when_saved_or_given_up) {
     }
     user.close_child();
     user.press("Cancel");
-    EXPECT_THAT(user.children(), ElementsAre("Dialog Untitled.log"));
+    EXPECT_THAT(user.children(), ElementsAre("Dialog UNTITLED.LOG"));
     EXPECT_TRUE(close_with("Yes"));
     EXPECT_THAT(dir.read("out.log"), HasSubstr("kept"));
 

@@ -322,6 +322,12 @@ TEST_F(documents_test, a_dialog_log_records_the_title_on_opening_and_is_saved_an
     open(dir.write("copy.LOG", dir.read("run.log")));
     EXPECT_THAT(user.children(), ElementsAre("Dialog COPY.LOG"));
     EXPECT_EQ(user.status_left(), "Entered dialog:  COPY.LOG");
+
+    // What could be read is shown, but the log is not announced as loaded.
+    open(dir.write("cut.log", "saveobject(\"\",str(\"Cars\"))\r\nsaveobj"));
+    EXPECT_THAT(user.ok(), HasSubstr("cut.log"));
+    EXPECT_THAT(user.children(), ElementsAre("Dialog CUT.LOG"));
+    EXPECT_NE(user.status_left(), "Entered dialog:  CUT.LOG");
 }
 
 TEST_F(documents_test, a_changed_dialog_log_is_never_dropped_unasked) {
