@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -189,8 +190,15 @@ void driver::double_click(std::string_view item) {
     });
 }
 
-void driver::choose_file(std::string_view path) {
-    QDialog& dialog = require(qobject_cast<QFileDialog*>(dialog_widget()), *this, "file dialog");
+void driver::choose_file(std::string_view path, std::string_view filter) {
+    auto& files = require(qobject_cast<QFileDialog*>(dialog_widget()), *this, "file dialog");
+    if (!filter.empty()) {
+        const QStringList matching = files.nameFilters().filter(
+            QRegularExpression(u'^' + QRegularExpression::escape(qt::to_qt(filter))));
+        require(matching.isEmpty() ? nullptr : &files, *this, "that kind of file");
+        files.selectNameFilter(matching.front());
+    }
+    QDialog& dialog = files;
     run([&dialog, name = qt::to_qt(path)] {
         dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
         dialog.accept();

@@ -43,8 +43,9 @@ public:
     void choose(std::string_view item);
     void double_click(std::string_view item);
 
-    /// Types the name into the file dialog and accepts it.
-    void choose_file(std::string_view path);
+    /// Types the name into the file dialog and accepts it, with the kind of file whose title
+    /// begins with Filter chosen first when one is given.
+    void choose_file(std::string_view path, std::string_view filter = {});
 
     /// Runs something that prints, and has it print to a PDF file. Gives the text of each page.
     std::vector<std::string> print_to_pdf(const std::string& file,

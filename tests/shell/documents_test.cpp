@@ -111,6 +111,14 @@ TEST_F(documents_test, save_writes_the_file_and_save_as_asks_for_another) {
     user.choose_file("Text.KBT");
     EXPECT_EQ(dir.read("sub/Text.KBT"), "\r\n#s\r\n/* changed */ section start exit");
     EXPECT_EQ(kb().curfname, dir.path("sub/Text.KBT"));
+
+    // A name without an extension takes that of the kind of file chosen for it.
+    user.menu("File/Save as..");
+    user.choose_file("plain", "Text base");
+    EXPECT_EQ(dir.read("sub/plain.kbt"), dir.read("sub/Text.KBT"));
+    user.menu("File/Save as..");
+    user.choose_file("other", "All files");
+    EXPECT_EQ(dir.read("sub/other.kb"), dir.read("sub/old.kb"));
 }
 
 TEST_F(documents_test, every_command_that_drops_a_changed_knowledge_base_asks_first) {

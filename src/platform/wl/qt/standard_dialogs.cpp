@@ -4,10 +4,12 @@
 #include "platform/wl/qt/font.h"
 #include "platform/wl/qt/modal.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace zolt {
 namespace {
@@ -59,6 +61,42 @@ public:
     }
 };
 
+// A name typed without an extension takes the one the caller asked for, or that of another kind of
+// file chosen below it, so that "plant" under "Text base" becomes plant.kbt. A filter of several
+// patterns, or of all files, keeps the caller's extension.
+class save_dialog : public file_dialog {
+public:
+    save_dialog(const wl_file_request& request, std::string_view extension)
+        : file_dialog(request), extension_(qt::to_qt(extension)), first_kind_(kind_chosen()) {
+        setAcceptMode(AcceptSave);
+        for (const wl_file_filter& filter : request.filters)
+            suffixes_.append(suffix_of(qt::to_qt(filter.pattern)));
+    }
+
+    void accept() override {
+        const QString suffix =
+            kind_chosen() == first_kind_ ? QString() : suffixes_.value(kind_chosen());
+        setDefaultSuffix(suffix.isEmpty() ? extension_ : suffix);
+        QFileDialog::accept();
+    }
+
+private:
+    // With the details hidden, the chosen filter is known by its place in the list.
+    [[nodiscard]] int kind_chosen() const {
+        const auto* kinds = findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        return kinds ? kinds->currentIndex() : -1;
+    }
+
+    static QString suffix_of(const QString& pattern) {
+        static const QRegularExpression single(QStringLiteral(R"(^\*(\.[^*?;.]+)$)"));
+        return single.match(pattern.trimmed()).captured(1);
+    }
+
+    QString extension_;
+    int first_kind_;
+    QStringList suffixes_;
+};
+
 } // namespace
 
 void wl_info_box_titled(std::string_view caption, std::string_view text) {
@@ -101,9 +139,7 @@ std::optional<std::string> wl_open_file_dialog(const wl_file_request& request) {
 
 std::optional<std::string> wl_save_file_dialog(const wl_file_request& request,
                                                std::string_view extension) {
-    file_dialog dialog(request);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(qt::to_qt(extension));
+    save_dialog dialog(request, extension);
     return dialog.chosen_file();
 }
 
