@@ -3,9 +3,13 @@
 #include "embedded/dialog_forms.h"
 #include "platform/wl/qt/registry.h"
 #include "platform/wl/qt/task_frame.h"
+#include "platform/wl/standard_dialogs.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTreeView>
 
 #include <set>
 
@@ -170,6 +174,26 @@ TEST_F(dialogs_test, the_message_window_keeps_its_newest_lines_in_sight) {
     EXPECT_THAT(user.messages(), testing::StartsWith("52\n"));
     const QScrollBar* bar = qt::task_frame::get().messages().verticalScrollBar();
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(dialogs_test, the_file_dialog_shows_the_size_type_and_date_of_a_file_whole) {
+    dir.write("a.kb", std::string(20000, ' '));
+    user.run([&] { (void)wl_open_file_dialog({.title = "Open", .directory = dir.path("")}); });
+    auto* details = user.dialog_widget()->findChild<QTreeView*>();
+    ASSERT_NE(details, nullptr);
+    // The directory is read in the background.
+    for (int round = 0; round < 200 && details->model()->rowCount(details->rootIndex()) == 0;
+         ++round)
+        user.run([] { QCoreApplication::processEvents(QEventLoop::AllEvents, 10); });
+    ASSERT_EQ(details->model()->rowCount(details->rootIndex()), 1);
+    user.run([] {});
+
+    // The name takes what is left, and a long one may be cut.
+    for (int column = 1; column < details->header()->count(); ++column)
+        EXPECT_GE(details->columnWidth(column),
+                  static_cast<const QAbstractItemView*>(details)->sizeHintForColumn(column))
+            << column;
+    user.key("Esc");
 }
 
 TEST_F(dialogs_test, settings_keep_what_they_do_not_use_and_a_damaged_file_gives_the_defaults) {

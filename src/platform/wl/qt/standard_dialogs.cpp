@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace zolt {
 namespace {
@@ -37,6 +39,9 @@ QString name_filter(const wl_file_filter& filter) {
         qt::to_qt(filter.title), patterns.replace(QStringLiteral("*.*"), QStringLiteral("*")));
 }
 
+// Wide enough for a name beside its size, type and date.
+constexpr int wide_characters = 110;
+
 class file_dialog : public QFileDialog {
 public:
     explicit file_dialog(const wl_file_request& request)
@@ -52,6 +57,21 @@ public:
             if (filter.pattern == request.pattern)
                 selectNameFilter(name_filter(filter));
         }
+        show_whole_details();
+    }
+
+    // The size, type and date columns start too narrow for what they show, even at twice the
+    // size: they take the width of their texts, and the name the rest.
+    void show_whole_details() {
+        auto* details = findChild<QTreeView*>();
+        if (!details)
+            return;
+        QHeaderView& header = *details->header();
+        header.setStretchLastSection(false);
+        header.setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header.count(); ++column)
+            header.setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        resize(fontMetrics().averageCharWidth() * wide_characters, height());
     }
 
     std::optional<std::string> chosen_file() {
