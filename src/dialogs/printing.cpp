@@ -30,8 +30,9 @@ struct page_layout {
         first_line = rounded(header_lines * exact_height + margin);
         // However small the page, it takes something, so that printing ends.
         lines = std::max(1, rounded((page.height - 2 * margin) / exact_height - header_lines));
+        // A long line is broken half an inch from the right edge, as far in as it starts.
         columns = static_cast<std::size_t>(
-            std::max(1.0, (page.width - margin) / std::max(1.0, job.text_width("M"))));
+            std::max(1.0, (page.width - 2 * margin) / std::max(1.0, job.text_width("M"))));
     }
 
     int margin;

@@ -49,6 +49,17 @@ TEST_F(printing, nothing_of_a_long_line_is_lost) {
     for (int number = 1; number <= 40; ++number)
         EXPECT_THAT(page, HasSubstr(rt_format("line_%;", number)));
     EXPECT_EQ(std::ranges::count(page, '#'), 300);
+
+    // Ten-point letters of the fixed family are a twelfth of an inch wide. An A4 page is 8.27
+    // inches wide, and the text keeps half an inch from either edge.
+    std::size_t longest = 0;
+    for (std::size_t start = page.find('#'); start != std::string::npos;
+         start = page.find('#', start)) {
+        const std::size_t end = std::min(page.find_first_not_of('#', start), page.size());
+        longest = std::max(longest, end - start);
+        start = end;
+    }
+    EXPECT_LE(longest, 87U);
 }
 
 TEST_F(printing, printer_setup_and_a_declined_or_cancelled_job_leave_the_file_alone) {
