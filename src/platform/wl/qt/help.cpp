@@ -28,6 +28,8 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowIcon(QIcon(QStringLiteral(":/icons/help.svg")));
         resize((size_in_lines * fontMetrics().height()).boundedTo(screen()->availableSize() * 0.9));
+        // Left to itself, a window manager may put the bottom of a tall window off the screen.
+        move(screen()->availableGeometry().center() - rect().center());
 
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(back_);
