@@ -89,8 +89,17 @@ bool print_job::begin_page() {
     if (progress_.wasCanceled())
         return false;
     // The job starts with its first page, or one without pages would give an empty sheet.
-    if (!(painter_.isActive() ? printer_.newPage() : painter_.begin(&printer_)))
+    if (painter_.isActive() ? !printer_.newPage() : !start_painting())
         throw rt_error(rt_code::printer_fault);
+    return true;
+}
+
+bool print_job::start_painting() {
+    if (!painter_.begin(&printer_))
+        return false;
+    // Without it a line one pixel wide reaches the paper as an outline a tenth of a dot wide,
+    // which a printer may leave out.
+    painter_.setRenderHint(QPainter::Antialiasing);
     return true;
 }
 

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] bool end();
 
 private:
+    [[nodiscard]] bool start_painting();
+
     QPrinter& printer_;
     QPainter painter_;
     QFont font_;
