@@ -221,6 +221,38 @@ TEST_F(pictures_database, a_full_disk_leaves_the_old_picture_and_the_pending_hot
     EXPECT_EQ(pictures.hotspots().each_hotspot("house").size(), 1U);
 }
 
+TEST_F(pictures_database, wherever_the_disk_fills_up_a_picture_is_stored_or_deleted_whole) {
+    // The new one goes into the database itself and makes it grow, the old one lies in a file.
+    const std::string old_picture = large(red);
+    const std::string new_picture = make_bitmap({100, 100}, blue);
+    EXPECT_TRUE(put("house", old_picture));
+    bool stored = false;
+    for (rlim_t room = 0; !stored; room += 1024) {
+        ASSERT_LT(room, 1U << 20);
+        {
+            const full_disk full(room);
+            stored = put("house", new_picture);
+        }
+        take_boxes();
+        ASSERT_EQ(fetch("house"), stored ? new_picture : old_picture) << room;
+    }
+    EXPECT_THAT(directory.entries("kb"), ElementsAre("pictures.dba"));
+
+    draw_hotspot("house");
+    ASSERT_TRUE(pictures.write_back_hotspots());
+    bool deleted = false;
+    for (rlim_t room = 0; !deleted; room += 1024) {
+        ASSERT_LT(room, 1U << 20);
+        {
+            const full_disk full(room);
+            deleted = pictures.delete_picture("house");
+        }
+        take_boxes();
+        ASSERT_EQ(fetch("house"), deleted ? "" : new_picture) << room;
+        ASSERT_EQ(stored_hotspots("house").size(), deleted ? 0U : 1U) << room;
+    }
+}
+
 TEST_F(pictures_database, a_file_that_cannot_be_opened_is_reported_each_time_and_left_alone) {
     EXPECT_TRUE(put("house", small()));
     for (const std::string& bytes : {std::string(), std::string(5000, 'x'),
