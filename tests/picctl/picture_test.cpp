@@ -73,10 +73,22 @@ TEST(pictures, damaged_empty_and_absurd_bytes_are_refused) {
     }
     EXPECT_FALSE(wl_picture::decode(metafile, metafile_builder({0, 0, 9, 9}).placeable()));
 
-    // Run lengths let a few bytes claim 30,000 by 30,000 pixels.
-    std::string absurd = without_file_header(make_bitmap({40, 40}));
-    absurd.replace(4, 13, "\x30\x75\0\0\x30\x75\0\0\1\0\x08\0\1", 13);
-    EXPECT_FALSE(wl_picture::decode(bitmap, absurd));
+    // Run lengths let a few bytes claim any number of pixels: the bitmap ends at once, and the
+    // toolkit would fill all the rest. Beyond the limit that is refused.
+    const auto run_length_bitmap = [](std::uint32_t side) {
+        // The header, 8 bits to the pixel in runs, two colours, and the code that ends the bitmap.
+        const std::uint32_t fields[] = {40, side, side, 1 | 8 << 16, 1,        2,
+                                        0,  0,    2,    0,           0xff0000, 0xff};
+        std::string bytes;
+        for (const std::uint32_t field : fields) {
+            for (int byte = 0; byte < 4; ++byte)
+                bytes += static_cast<char>(field >> (8 * byte));
+        }
+        return bytes + std::string("\0\1", 2);
+    };
+    EXPECT_TRUE(wl_picture::decode(bitmap, run_length_bitmap(40)));
+    for (const std::uint32_t side : {6000U, 30000U})
+        EXPECT_FALSE(wl_picture::decode(bitmap, run_length_bitmap(side))) << side;
 }
 
 TEST(pictures, a_metafile_looks_the_same_whatever_its_header_and_axes) {
