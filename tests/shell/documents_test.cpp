@@ -267,6 +267,28 @@ TEST_F(documents_test, the_pictures_follow_the_knowledge_base) {
     EXPECT_TRUE(has_pictures());
 }
 
+TEST_F(documents_test, a_knowledge_base_opens_beside_a_pictures_database_that_does_not) {
+    constexpr std::string_view refused = "Can't open the picture database";
+    dir.write("pics/cars.kb", cars);
+    start("pics/cars.kb");
+    user.menu("Pictures/Pictures Database");
+    user.press("Yes");
+    user.cancel_modal_dialogs();
+
+    dir.write("bad/cars.kb", cars);
+    dir.write("bad/pictures.dba", "not a database");
+    open("bad/cars.kb");
+    EXPECT_THAT(user.ok(), HasSubstr(refused));
+    EXPECT_EQ(user.status_left(), "Entered Knowledge Base:  CARS.KB");
+    EXPECT_THAT(kb().sections.names(), ElementsAre("start"));
+    for (const char* command : {"Pictures/Pictures Database", "Pictures/Pack Pictures Database"}) {
+        user.menu(command);
+        EXPECT_THAT(user.ok(), HasSubstr(refused));
+        EXPECT_FALSE(user.modal_dialog_open());
+    }
+    EXPECT_EQ(dir.read("bad/pictures.dba"), "not a database");
+}
+
 TEST_F(documents_test, a_text_file_is_untitled_until_it_is_saved) {
     start_with_cars();
     create("Text File");
