@@ -253,6 +253,27 @@ TEST_F(pictures_database, wherever_the_disk_fills_up_a_picture_is_stored_or_dele
     }
 }
 
+TEST_F(pictures_database, wherever_the_disk_fills_up_the_hotspots_of_all_pictures_are_old_or_new) {
+    // Each list takes pages of its own, so the disk can fill up between the two.
+    constexpr std::size_t many = 200;
+    for (const char* name : {"barn", "house"}) {
+        EXPECT_TRUE(put(name, small()));
+        for (std::size_t spot = 0; spot < many; ++spot)
+            draw_hotspot(name);
+    }
+    bool written = false;
+    for (rlim_t room = 0; !written; room += 1024) {
+        ASSERT_LT(room, 1U << 20);
+        {
+            const full_disk full(room);
+            written = pictures.write_back_hotspots();
+        }
+        take_boxes();
+        for (const char* name : {"barn", "house"})
+            ASSERT_EQ(stored_hotspots(name).size(), written ? many : 0U) << name << room;
+    }
+}
+
 TEST_F(pictures_database, a_file_that_cannot_be_opened_is_reported_each_time_and_left_alone) {
     EXPECT_TRUE(put("house", small()));
     for (const std::string& bytes : {std::string(), std::string(5000, 'x'),
