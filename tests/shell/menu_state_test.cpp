@@ -24,10 +24,20 @@ std::vector<command> enabled(const menu_conditions& now) {
 
 TEST(menu_state, the_first_object_can_be_updated_and_a_text_file_updates_nothing) {
     EXPECT_THAT(enabled({}), IsEmpty());
-    EXPECT_THAT(enabled({.active_edit = editor::parameter}),
-                UnorderedElementsAre(command::update_parameter));
-    EXPECT_THAT(enabled({.title_exists = true, .active_edit = editor::textfile}),
-                Not(Contains(command::update_title)));
+    const std::pair<editor, command> updates[] = {
+        {editor::parameter, command::update_parameter},
+        {editor::section, command::update_section},
+        {editor::title, command::update_title},
+    };
+    for (const auto& [kind, update] : updates)
+        EXPECT_THAT(enabled({.active_edit = kind}), UnorderedElementsAre(update));
+
+    const auto others = enabled({.title_exists = true,
+                                 .section_exists = true,
+                                 .parameter_exists = true,
+                                 .active_edit = editor::textfile});
+    for (const auto& [kind, update] : updates)
+        EXPECT_THAT(others, Not(Contains(update)));
 }
 
 TEST(menu_state, a_text_file_or_a_log_can_be_saved_without_a_knowledge_base) {
