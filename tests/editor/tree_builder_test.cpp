@@ -68,6 +68,9 @@ TEST(tree_builder, follows_the_sections_that_are_done) {
              "section x : '' do y\nsection y : '' exit\n"
              "parameter p type category options y, x.\nparameter n type number",
              "a(x(y) y x)"},
+            {"section a : '' do_section_of p\nsection x : '' exit\n"
+             "parameter p type category options x. rules x.",
+             "a(x)"},
         });
 }
 
