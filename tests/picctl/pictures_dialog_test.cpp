@@ -255,7 +255,9 @@ TEST_F(pictures_dialog, only_a_drag_on_the_hotspots_page_makes_a_hotspot) {
 }
 
 TEST_F(pictures_dialog, each_hotspot_keeps_the_binding_that_was_shown_for_it) {
+    // The options are offered also when rules can give the value.
     define_all(*this, "parameter colour : 'Colour' type category options red - 'R', blue - 'B'.\n"
+                      "rules blue if age > 1.\n"
                       "parameter age : 'Age' type number");
     add("house", red);
     open();
