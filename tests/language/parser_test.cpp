@@ -203,6 +203,14 @@ TEST_F(parser_test,
         for (const int times : {max_expr_depth, 100'000})
             EXPECT_EQ(std::get<parse_error>(nested(times)).message, "Syntax error");
     }
+
+    const auto sum = [&](int times) {
+        return parse("parameter p type number rules a" + repeated(" + a", times) + ".");
+    };
+    EXPECT_EQ(sum(max_expr_depth - 1), parse_result("p"));
+    expect_saved_form_reads_back();
+    for (const int times : {max_expr_depth, 100'000})
+        EXPECT_EQ(std::get<parse_error>(sum(times)).message, "Syntax error");
 }
 
 } // namespace
