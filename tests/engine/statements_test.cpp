@@ -50,6 +50,29 @@ parameter more type boolean question 'More?'
     )");
 }
 
+// The paragraphs after a call are known by the call that led to their section, so the next run
+// finds them done although it passes over the call.
+TEST(statements, what_follows_a_call_is_not_done_again) {
+    transcript session(R"(
+section start
+advice 'Hello'
+do inner
+(advice 'Back', advice 'You said ' said)
+section inner
+advice 'Inside'
+parameter said type text question 'Say?'
+)");
+    EXPECT_TRANSCRIPT(session, R"(
+        > begin
+        advice: Hello
+        advice: Inside
+        advice: Back
+        question: Say?
+        > answer hi
+        advice: You said hi
+    )");
+}
+
 TEST(statements, stop_in_an_advice_ends_the_run_until_continue) {
     transcript session("section start\nadvice 'One' advice 'Two' advice 'Three'");
     EXPECT_TRANSCRIPT(session, R"(
