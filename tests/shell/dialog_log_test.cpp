@@ -17,7 +17,7 @@ struct recording : consultation_test {
 TEST_F(recording, a_consultation_is_logged_saved_and_read_back_after_a_restart) {
     define(R"(
 section start
-if rain advice 'Take an umbrella' & & 'of size ' size picture 'umbrella'
+if rain advice 'pick an umbrella' & & 'of size ' size picture 'umbrella'
 parameter rain type boolean question 'Rain?'
 parameter size type number question 'Size?'
 )");
@@ -33,7 +33,8 @@ parameter size type number question 'Size?'
     user.press("OK");
     user.press("OK");
     const std::string recorded = copied_log();
-    EXPECT_EQ(recorded, "ZOLT: Rain?\nUSER: Yes\nZOLT: Size?\nUSER: 42\nADVICE: Take an "
+    // A text is told from a picture by its kind, whatever its first letters.
+    EXPECT_EQ(recorded, "ZOLT: Rain?\nUSER: Yes\nZOLT: Size?\nUSER: 42\nADVICE: pick an "
                         "umbrella\n\nof size 42\n");
 
     user.close_child();
