@@ -4,6 +4,7 @@
 #include "platform/wl/qt/registry.h"
 #include "platform/wl/qt/task_frame.h"
 #include "platform/wl/standard_dialogs.h"
+#include "support/full_disk.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -204,6 +205,13 @@ TEST_F(dialogs_test, settings_keep_what_they_do_not_use_and_a_damaged_file_gives
     EXPECT_EQ(desk.fonts.font(font_use::tree), wl_make_font(10));
     desk.fonts.set_font(font_use::main, {"C"});
     desk.fonts.save_settings();
+    EXPECT_EQ(dir.read("zolt16.ini"), "zolt_font($[43])\r\n" + saved);
+    {
+        // A settings file that cannot be written is no reason to bother the user.
+        const test::full_disk disk(4);
+        desk.fonts.set_font(font_use::main, {"D"});
+        desk.fonts.save_settings();
+    }
     EXPECT_EQ(dir.read("zolt16.ini"), "zolt_font($[43])\r\n" + saved);
 
     for (const char* fault : {"nonsense", "task_max(2)"}) {
