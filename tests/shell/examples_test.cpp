@@ -1,6 +1,7 @@
 #include "checker/checker.h"
 #include "files/facts_format.h"
 #include "files/kb_files.h"
+#include "files/text_format.h"
 #include "picctl/picture_control.h"
 #include "platform/rt/encoding.h"
 #include "platform/rt/file.h"
@@ -54,6 +55,31 @@ TEST(examples, consultations_go_as_their_transcripts_say) {
         EXPECT_TRANSCRIPT(
             session, rt_read_text(source_path(rt_format("tests/shell/transcripts/%.txt", name))));
     }
+}
+
+TEST(examples, the_knowledge_base_of_the_readme_passes_the_check_and_consults_as_it_says) {
+    const std::string readme = rt_read_text(source_path("README.md"));
+    const std::size_t heading = readme.find("## A knowledge base");
+    ASSERT_NE(heading, std::string::npos);
+    const std::size_t start = readme.find("```\n", heading) + 4;
+    const std::string text_base = readme.substr(start, readme.find("```", start) - start);
+
+    transcript session;
+    const auto fault = read_text_kb(session.kb, session.config, text_base);
+    ASSERT_FALSE(fault) << fault->error.message;
+    const check_result result = check_kb(session.store());
+    const auto* passed = std::get_if<check_passed>(&result);
+    EXPECT_EQ(passed ? passed->report : "failed", "No errors found");
+    EXPECT_TRANSCRIPT(session, R"(
+        > begin
+        question: How many degrees Celsius is it outside?
+        > answer 4
+        advice: It is only 4 degrees. Wear a coat.
+        > begin
+        question: How many degrees Celsius is it outside?
+        > answer 21
+        advice: Go as you are.
+    )");
 }
 
 struct bicycle_example : consultation_test {
