@@ -68,6 +68,25 @@ protected:
         pictures.set_pictures_dir("kb");
     }
 
+    /// Tries the operation on a disk with room for a kilobyte more each time, until it succeeds,
+    /// and has the file looked at after each try, with what the try gave.
+    template <class Operation, class Look>
+    void fill_up_the_disk_anywhere(Operation operation, Look look) {
+        for (rlim_t room = 0;; room += 1024) {
+            ASSERT_LT(room, 1U << 20);
+            bool done = false;
+            {
+                const full_disk full(room);
+                done = operation();
+            }
+            take_boxes();
+            SCOPED_TRACE(room);
+            look(done);
+            if (done || HasFailure())
+                return;
+        }
+    }
+
     scratch_directory directory;
     std::vector<std::string> messages;
     pictures_db pictures{store(), [this](std::string_view line) { messages.emplace_back(line); }};
@@ -226,31 +245,18 @@ TEST_F(pictures_database, wherever_the_disk_fills_up_a_picture_is_stored_or_dele
     const std::string old_picture = large(red);
     const std::string new_picture = make_bitmap({100, 100}, blue);
     EXPECT_TRUE(put("house", old_picture));
-    bool stored = false;
-    for (rlim_t room = 0; !stored; room += 1024) {
-        ASSERT_LT(room, 1U << 20);
-        {
-            const full_disk full(room);
-            stored = put("house", new_picture);
-        }
-        take_boxes();
-        ASSERT_EQ(fetch("house"), stored ? new_picture : old_picture) << room;
-    }
+    fill_up_the_disk_anywhere(
+        [&] { return put("house", new_picture); },
+        [&](bool stored) { EXPECT_EQ(fetch("house"), stored ? new_picture : old_picture); });
     EXPECT_THAT(directory.entries("kb"), ElementsAre("pictures.dba"));
 
     draw_hotspot("house");
     ASSERT_TRUE(pictures.write_back_hotspots());
-    bool deleted = false;
-    for (rlim_t room = 0; !deleted; room += 1024) {
-        ASSERT_LT(room, 1U << 20);
-        {
-            const full_disk full(room);
-            deleted = pictures.delete_picture("house");
-        }
-        take_boxes();
-        ASSERT_EQ(fetch("house"), deleted ? "" : new_picture) << room;
-        ASSERT_EQ(stored_hotspots("house").size(), deleted ? 0U : 1U) << room;
-    }
+    fill_up_the_disk_anywhere([&] { return pictures.delete_picture("house"); },
+                              [&](bool deleted) {
+                                  EXPECT_EQ(fetch("house"), deleted ? "" : new_picture);
+                                  EXPECT_EQ(stored_hotspots("house").size(), deleted ? 0U : 1U);
+                              });
 }
 
 TEST_F(pictures_database, wherever_the_disk_fills_up_the_hotspots_of_all_pictures_are_old_or_new) {
@@ -261,17 +267,12 @@ TEST_F(pictures_database, wherever_the_disk_fills_up_the_hotspots_of_all_picture
         for (std::size_t spot = 0; spot < many; ++spot)
             draw_hotspot(name);
     }
-    bool written = false;
-    for (rlim_t room = 0; !written; room += 1024) {
-        ASSERT_LT(room, 1U << 20);
-        {
-            const full_disk full(room);
-            written = pictures.write_back_hotspots();
-        }
-        take_boxes();
-        for (const char* name : {"barn", "house"})
-            ASSERT_EQ(stored_hotspots(name).size(), written ? many : 0U) << name << room;
-    }
+    fill_up_the_disk_anywhere([&] { return pictures.write_back_hotspots(); },
+                              [&](bool written) {
+                                  for (const char* name : {"barn", "house"})
+                                      EXPECT_EQ(stored_hotspots(name).size(), written ? many : 0U)
+                                          << name;
+                              });
 }
 
 TEST_F(pictures_database, a_file_that_cannot_be_opened_is_reported_each_time_and_left_alone) {
