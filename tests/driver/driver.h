@@ -133,4 +133,8 @@ private:
     std::unique_ptr<event_loop> loop_;
 };
 
+/// For each row of dots of the first page of a PDF file, drawn at 150 to the inch, whether it
+/// holds ink as dark as that of the letters.
+std::vector<bool> inked_rows(const std::string& file);
+
 } // namespace zolt::test

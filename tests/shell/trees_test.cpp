@@ -2,10 +2,7 @@
 #include "shell/program_test.h"
 #include "support/kb_text.h"
 
-#include <QProcess>
-
 #include <algorithm>
-#include <fstream>
 
 namespace zolt {
 namespace {
@@ -26,34 +23,6 @@ parameter hours type number rules parts + rate.
 parameter parts type number
 parameter Rate type number
 )";
-
-/// For each row of dots of the first page of a PDF file, drawn at 150 to the inch, whether it
-/// holds ink as dark as that of the letters.
-std::vector<bool> inked_rows(const std::string& file) {
-    const std::string root = file + ".page";
-    QProcess drawing;
-    drawing.start(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-gray"),
-                   QStringLiteral("-singlefile"), QString::fromStdString(file),
-                   QString::fromStdString(root)});
-    if (!drawing.waitForFinished(-1) || drawing.exitCode() != 0)
-        throw std::runtime_error("pdftoppm cannot draw " + file);
-
-    // A grey map: "P5", the width, the height, the largest value, one blank, a byte a dot.
-    std::ifstream page(root + ".pgm", std::ios::binary);
-    std::string magic;
-    int width = 0;
-    int height = 0;
-    int largest = 0;
-    page >> magic >> width >> height >> largest;
-    page.get();
-    std::vector<bool> rows;
-    std::string row(static_cast<std::size_t>(width), '\0');
-    while (rows.size() < static_cast<std::size_t>(height) && page.read(row.data(), width))
-        rows.push_back(std::ranges::any_of(
-            row, [](char dot) { return static_cast<unsigned char>(dot) < 128; }));
-    return rows;
-}
 
 struct trees : test::program_test {
     void SetUp() override { load(sample); }
@@ -247,7 +216,7 @@ TEST_F(trees, scroll_to_the_selection_and_print_every_label_whole) {
 
     // The line down the left of the leaves runs unbroken to the foot of the page, also between
     // their boxes.
-    const std::vector<bool> rows = inked_rows(dir.path("tree.pdf"));
+    const std::vector<bool> rows = test::inked_rows(dir.path("tree.pdf"));
     ASSERT_FALSE(rows.empty());
     const auto last = std::find(rows.rbegin(), rows.rend(), true).base();
     EXPECT_TRUE(std::all_of(rows.begin() + static_cast<long>(rows.size() / 4), last,
