@@ -6,6 +6,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <string>
+
 namespace zolt {
 namespace {
 
@@ -14,6 +17,9 @@ constexpr std::string_view application_id = "1515146324";
 
 // Long enough for another running copy of the program to finish a change.
 constexpr int busy_milliseconds = 2000;
+
+// Room in the address space, not memory: only the pages read are ever loaded.
+constexpr std::int64_t mapped_bytes = std::int64_t{1} << 30;
 
 void check(int result) {
     switch (result) {
@@ -75,6 +81,9 @@ std::shared_ptr<sqlite3> connect(const std::string& path) {
     for (const int option : {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW,
                              SQLITE_DBCONFIG_TRUSTED_SCHEMA})
         check(sqlite3_db_config(opened, option, 0, nullptr));
+    // Read through a mapping, a record costs the same in a large file as in a small one. Read
+    // through SQLite's own cache, it costs more once the file no longer fits there.
+    run(opened, "PRAGMA mmap_size = " + std::to_string(mapped_bytes));
     return connection;
 }
 
