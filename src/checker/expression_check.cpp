@@ -72,9 +72,7 @@ const function_info* function_of(const ex::c_func& call) {
 } // namespace
 
 expression_check::expression_check(const kb_facts& kb, const config_facts& config, int& depth)
-    : kb_(kb), config_(config), depth_(depth) {
-    reached_.reserve(kb.parameters.size());
-}
+    : kb_(kb), config_(config), depth_(depth), reached_(kb.parameters.numbers()) {}
 
 void expression_check::check_expr(const error_place& place, const expr& whole, par_type expected) {
     pending_.push_back({&whole, expected});

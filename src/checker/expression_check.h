@@ -4,8 +4,7 @@
 #include "store/config_facts.h"
 #include "store/kb_facts.h"
 
-#include <memory_resource>
-#include <unordered_map>
+#include <cstdint>
 
 namespace zolt {
 
@@ -33,7 +32,7 @@ public:
     bool used(const vars& parameter) const;
 
 private:
-    enum class progress { unseen, on_path, checked };
+    enum class progress : std::uint8_t { unseen, on_path, checked };
 
     struct pending_expr {
         const expr* node;
@@ -57,8 +56,11 @@ private:
 
     // Definitions, in parameter_check.cpp. They fail when a hand-made file gives a parameter a rule
     // of another type's kind.
-    const vars& declaration(const error_place& place, std::string_view name,
-                            src_pos position) const;
+    struct declared {
+        const vars& parameter;
+        std::size_t number; ///< In its table.
+    };
+    declared declaration(const error_place& place, std::string_view name, src_pos position) const;
     bool check_param_definition(const vars& parameter, std::string_view written, progress& state);
     bool check_par_def(const error_place& place, const par_def& definition);
     bool check_rules(const error_place& place, par_type type, std::span<const rule_item> rules);
@@ -68,8 +70,10 @@ private:
     const kb_facts& kb_;
     const config_facts& config_;
     int& depth_;
-    std::pmr::monotonic_buffer_resource memory_;
-    std::pmr::unordered_map<const vars*, progress> reached_{&memory_};
+
+    /// By the parameter's number. Beside the lookup of the name that comes first, it costs no
+    /// further trip to memory.
+    std::vector<progress> reached_;
 
     /// The parameters whose definitions are being checked, as the references spell them.
     std::vector<std::string_view> path_;

@@ -6,22 +6,23 @@
 namespace zolt {
 
 bool expression_check::used(const vars& parameter) const {
-    const auto entry = reached_.find(&parameter);
-    return entry != reached_.end() && entry->second == progress::checked;
+    const std::optional<std::size_t> number = kb_.parameters.number_of(parameter.name);
+    return number && reached_[*number] == progress::checked;
 }
 
-const vars& expression_check::declaration(const error_place& place, std::string_view name,
-                                          src_pos position) const {
-    const vars* parameter = kb_.parameters.find(name);
-    if (!parameter)
+expression_check::declared expression_check::declaration(const error_place& place,
+                                                         std::string_view name,
+                                                         src_pos position) const {
+    const std::optional<std::size_t> number = kb_.parameters.number_of(name);
+    if (!number)
         place.fail(position, config_.msg_text("chck_pnotdef"));
-    return *parameter;
+    return {*kb_.parameters.numbered(*number), *number};
 }
 
 par_type expression_check::check_param_ref(const error_place& place, std::string_view name,
                                            src_pos position, par_type expected) {
-    const vars& parameter = declaration(place, name, position);
-    progress& state = reached_[&parameter];
+    const auto [parameter, number] = declaration(place, name, position);
+    progress& state = reached_[number];
     // A cycle that closes with another spelling is reported on its next round.
     if (state == progress::on_path && std::ranges::find(path_, name) != path_.end())
         place.fail(position, config_.msg_text("chck_cparm"));
@@ -33,12 +34,12 @@ par_type expression_check::check_param_ref(const error_place& place, std::string
 
 void expression_check::check_category_ref(const error_place& place, std::string_view name,
                                           src_pos position) {
-    const vars& parameter = declaration(place, name, position);
+    const auto [parameter, number] = declaration(place, name, position);
     if (parameter.type != par_type::category) {
         const std::optional<std::string_view> message = config_.txt1_text("chck_cattypeerror");
         place.fail(position, message ? *message : config_.msg_text("chck_pnotdef"));
     }
-    check_param_definition(parameter, name, reached_[&parameter]);
+    check_param_definition(parameter, name, reached_[number]);
 }
 
 bool expression_check::check_param_definition(const vars& parameter, std::string_view written,

@@ -33,6 +33,19 @@ public:
         return const_cast<fact_table*>(this)->find(name);
     }
 
+    /// A number for each fact, below `numbers()`, that stays while the table does not change, so
+    /// that a caller can keep marks of its own for the facts in an array. Not every number has a
+    /// fact.
+    std::optional<std::size_t> number_of(std::string_view name) const {
+        return index_.slot_of(name);
+    }
+    std::size_t numbers() const { return index_.slot_count(); }
+    /// Null for a number without a fact.
+    const Fact* numbered(std::size_t number) const {
+        const auto found = index_.at(number);
+        return found ? std::to_address(*found) : nullptr;
+    }
+
     /// The names as they are stored, in order.
     std::vector<std::string> names() const {
         std::vector<std::string> result;

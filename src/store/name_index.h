@@ -27,10 +27,22 @@ public:
     }
 
     std::optional<Place> find(std::string_view name) const {
+        const std::optional<std::size_t> found = slot_of(name);
+        return found ? at(*found) : std::nullopt;
+    }
+
+    /// The slot of the name, below `slot_count()`. It stays while no name is added or removed.
+    std::optional<std::size_t> slot_of(std::string_view name) const {
         if (count_ == 0)
             return std::nullopt;
-        const slot& found = slots_[position(name, hash_of(name))];
-        return found.used() ? std::optional(found.place) : std::nullopt;
+        const std::size_t found = position(name, hash_of(name));
+        return slots_[found].used() ? std::optional(found) : std::nullopt;
+    }
+    std::size_t slot_count() const { return slots_.size(); }
+
+    /// None for a free slot.
+    std::optional<Place> at(std::size_t slot) const {
+        return slots_[slot].used() ? std::optional(slots_[slot].place) : std::nullopt;
     }
 
     /// Gives the place that was entered under that name before, if any.
