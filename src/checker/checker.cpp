@@ -14,9 +14,12 @@ std::optional<std::string> report_of(knowledge store, const section_walk& walk) 
     const auto report_line = [&](msg_key key, std::string_view name) {
         report.text_buf_add(rt_format("\n% \t: %", store.config.msg_text(key), name));
     };
-    for (const vars& parameter : store.kb.parameters) {
-        if (!walk.used(parameter))
-            report_line("chck_pnotused", parameter.name);
+    // Most often every parameter is used, and the table need not be walked.
+    std::unordered_set<const vars*> unused = walk.unused_parameters();
+    for (auto each = store.kb.parameters.begin();
+         !unused.empty() && each != store.kb.parameters.end(); ++each) {
+        if (unused.erase(&*each) == 1)
+            report_line("chck_pnotused", each->name);
     }
     for (const section& heading : store.kb.sections) {
         if (!walk.used(heading))

@@ -5,6 +5,7 @@
 #include "store/kb_facts.h"
 
 #include <cstdint>
+#include <unordered_set>
 
 namespace zolt {
 
@@ -28,8 +29,8 @@ public:
 
     void check_call(const error_place& place, const act::call& call);
 
-    /// Whether its definition has been checked.
-    bool used(const vars& parameter) const;
+    /// Those whose definitions have not been checked.
+    std::unordered_set<const vars*> unused_parameters() const;
 
 private:
     enum class progress : std::uint8_t { unseen, on_path, checked };

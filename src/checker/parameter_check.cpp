@@ -5,9 +5,15 @@
 
 namespace zolt {
 
-bool expression_check::used(const vars& parameter) const {
-    const std::optional<std::size_t> number = kb_.parameters.number_of(parameter.name);
-    return number && reached_[*number] == progress::checked;
+std::unordered_set<const vars*> expression_check::unused_parameters() const {
+    std::unordered_set<const vars*> unused;
+    for (std::size_t number = 0; number < reached_.size(); ++number) {
+        const vars* parameter =
+            reached_[number] == progress::checked ? nullptr : kb_.parameters.numbered(number);
+        if (parameter)
+            unused.insert(parameter);
+    }
+    return unused;
 }
 
 expression_check::declared expression_check::declaration(const error_place& place,

@@ -18,7 +18,9 @@ public:
     void walk_section(const section& heading);
 
     bool used(const section& heading) const { return reached_.contains(&heading); }
-    bool used(const vars& parameter) const { return expressions_.used(parameter); }
+    std::unordered_set<const vars*> unused_parameters() const {
+        return expressions_.unused_parameters();
+    }
 
     /// The options that a `do_section_of` found no section for, once for each such statement.
     const std::vector<kb_name>& undefined_sections() const { return undefined_; }
