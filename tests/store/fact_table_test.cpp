@@ -20,6 +20,8 @@ TEST(fact_table, finds_what_a_map_finds_through_many_changes) {
         const std::size_t key = random() % 500;
         const numbered* found = table.find(rt_format("NAME%", key));
         ASSERT_EQ(found ? found->number : -1, expected.contains(key) ? expected[key] : -1);
+        const std::optional<std::size_t> number = table.number_of(rt_format("name%", key));
+        ASSERT_EQ(number ? table.numbered(*number) : nullptr, found);
         if (random() % 2 == 0) {
             table.add_back({rt_format("Name%", key), step});
             expected[key] = step;
