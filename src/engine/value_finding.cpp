@@ -101,10 +101,10 @@ auto rules_of(const Definition& definition) {
 }
 
 // Null unless a rule gives a value.
-const evalue* value_from_definition(turn& run, const kb_name& name) {
+const evalue* value_from_definition(turn& run, const name_key& name) {
     const vars* parameter = run.state.kb.parameters.find(name);
     if (!parameter) {
-        run.report_undefined("chck_pnotdef", name);
+        run.report_undefined("chck_pnotdef", name.name);
         return nullptr;
     }
     const auto level = run.nest(nesting::parameter);
@@ -124,9 +124,10 @@ maybe_value find_value(turn& run, const kb_name& name) {
     if (run.stop_pending())
         return std::nullopt;
     run.state.facts.cur_vid = name;
-    const evalue* stored = run.state.kb.values.find(name);
+    const name_key key(name);
+    const evalue* stored = run.state.kb.values.find(key);
     if (!stored)
-        stored = value_from_definition(run, name);
+        stored = value_from_definition(run, key);
     if (!stored)
         return std::nullopt;
     return stored->value;

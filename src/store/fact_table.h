@@ -25,19 +25,19 @@ public:
     std::size_t size() const { return facts_.size(); }
 
     /// Null when there is none. The name of the fact must not be changed.
-    Fact* find(std::string_view name) {
-        const auto found = index_.find(name);
+    Fact* find(const name_key& key) {
+        const place* found = index_.find(key);
         return found ? std::to_address(*found) : nullptr;
     }
-    const Fact* find(std::string_view name) const {
-        return const_cast<fact_table*>(this)->find(name);
-    }
+    const Fact* find(const name_key& key) const { return const_cast<fact_table*>(this)->find(key); }
+    Fact* find(std::string_view name) { return find(name_key(name)); }
+    const Fact* find(std::string_view name) const { return find(name_key(name)); }
 
     /// A number for each fact, below `numbers()`, that stays while the table does not change, so
     /// that a caller can keep marks of its own for the facts in an array. Not every number has a
     /// fact.
     std::optional<std::size_t> number_of(std::string_view name) const {
-        return index_.slot_of(name);
+        return index_.slot_of(name_key(name));
     }
     std::size_t numbers() const { return index_.slot_count(); }
     /// Null for a number without a fact.

@@ -10,6 +10,16 @@
 
 namespace zolt {
 
+/// A name with its hash, so that one name can be looked up in several indexes and hashed once.
+struct name_key {
+    explicit name_key(std::string_view text)
+        : name(text), hash(rt_nocase_hash()(text) * std::uint64_t{0x9E3779B97F4A7C15} | 1U) {}
+
+    std::string_view name;
+    /// Never 0. The multiplier scatters names that differ only in their last character.
+    std::uint64_t hash;
+};
+
 /// Finds iterators by the `name` of what they point to, whatever its letter case.
 ///
 /// A consultation spends most of its time looking names up, and that time goes into cache misses.
@@ -26,16 +36,19 @@ public:
         return *this;
     }
 
-    std::optional<Place> find(std::string_view name) const {
-        const std::optional<std::size_t> found = slot_of(name);
-        return found ? at(*found) : std::nullopt;
+    /// Null when there is none.
+    const Place* find(const name_key& key) const {
+        if (count_ == 0)
+            return nullptr;
+        const slot& found = slots_[position(key)];
+        return found.used() ? &found.place : nullptr;
     }
 
     /// The slot of the name, below `slot_count()`. It stays while no name is added or removed.
-    std::optional<std::size_t> slot_of(std::string_view name) const {
+    std::optional<std::size_t> slot_of(const name_key& key) const {
         if (count_ == 0)
             return std::nullopt;
-        const std::size_t found = position(name, hash_of(name));
+        const std::size_t found = position(key);
         return slots_[found].used() ? std::optional(found) : std::nullopt;
     }
     std::size_t slot_count() const { return slots_.size(); }
@@ -49,8 +62,8 @@ public:
     std::optional<Place> replace(Place added) {
         if (2 * (count_ + 1) > slots_.size())
             grow();
-        const std::uint64_t hash = hash_of(added->name);
-        const slot old = std::exchange(slots_[position(added->name, hash)], {hash, added});
+        const name_key key(added->name);
+        const slot old = std::exchange(slots_[position(key)], {key.hash, added});
         count_ += !old.used();
         return old.used() ? std::optional(old.place) : std::nullopt;
     }
@@ -58,7 +71,7 @@ public:
     std::optional<Place> remove(std::string_view name) {
         if (count_ == 0)
             return std::nullopt;
-        std::size_t gap = position(name, hash_of(name));
+        std::size_t gap = position(name_key(name));
         const slot removed = slots_[gap];
         if (!removed.used())
             return std::nullopt;
@@ -85,19 +98,22 @@ private:
         bool used() const { return hash != 0; }
     };
 
-    /// Never 0. The multiplier scatters names that differ only in their last character.
-    static std::uint64_t hash_of(std::string_view name) {
-        return rt_nocase_hash()(name) * std::uint64_t{0x9E3779B97F4A7C15} | 1U;
-    }
-
     std::size_t wrap(std::size_t index) const { return index & (slots_.size() - 1); }
     std::size_t home(std::uint64_t hash) const { return wrap(hash >> 32U); }
 
     /// Of the name's slot, or of the free one that it would take.
-    std::size_t position(std::string_view name, std::uint64_t hash) const {
+    std::size_t position(const name_key& key) const {
+        std::size_t at = home(key.hash);
+        while (slots_[at].used() && (slots_[at].hash != key.hash ||
+                                     !rt_nocase_equal()(slots_[at].place->name, key.name)))
+            at = wrap(at + 1);
+        return at;
+    }
+
+    /// Of a free slot for a name that is not in the index.
+    std::size_t free_position(std::uint64_t hash) const {
         std::size_t at = home(hash);
-        while (slots_[at].used() &&
-               (slots_[at].hash != hash || !rt_nocase_equal()(slots_[at].place->name, name)))
+        while (slots_[at].used())
             at = wrap(at + 1);
         return at;
     }
@@ -106,7 +122,7 @@ private:
         const std::size_t size = std::max<std::size_t>(16, 2 * slots_.size());
         for (const slot& moved : std::exchange(slots_, std::vector<slot>(size))) {
             if (moved.used())
-                slots_[position(moved.place->name, moved.hash)] = moved;
+                slots_[free_position(moved.hash)] = moved;
         }
     }
 
