@@ -7,7 +7,7 @@ namespace zolt {
 why_path turn::open_goals() const {
     why_path path;
     for (const auto& goal : goals_ | std::views::reverse)
-        path.push_back(goal());
+        path.push_back(goal.make(goal.context));
     return path;
 }
 

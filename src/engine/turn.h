@@ -4,7 +4,7 @@
 #include "platform/rt/stack.h"
 #include "platform/rt/utility.h"
 
-#include <functional>
+#include <vector>
 
 namespace zolt {
 
@@ -21,6 +21,32 @@ enum class exit_status {
 struct chain_target {
     std::string written; ///< Empty for the same knowledge base again.
     std::string path;
+};
+
+/// How to make the Why item of a goal that is open.
+struct goal_maker {
+    const void* context;
+    why_item (*make)(const void* context);
+};
+
+/// Holds the maker of a goal's item and keeps the goal open while it lives. Many goals open and
+/// close for each one whose item is made, so this neither allocates nor calls anything to close.
+template <class Make>
+class [[nodiscard]] open_goal {
+public:
+    open_goal(std::vector<goal_maker>& goals, Make make) : goals_(goals), make_(std::move(make)) {
+        // Returned without a copy, so the goal stays where the caller keeps it.
+        goals_.push_back({this, [](const void* context) -> why_item {
+                              return static_cast<const open_goal*>(context)->make_();
+                          }});
+    }
+    open_goal(const open_goal&) = delete;
+    open_goal& operator=(const open_goal&) = delete;
+    ~open_goal() { goals_.pop_back(); }
+
+private:
+    std::vector<goal_maker>& goals_;
+    Make make_;
 };
 
 /// What the engine can be nested in.
@@ -55,9 +81,9 @@ public:
     }
 
     /// Keeps a goal open while the result lives. Its item is only made if a question is asked.
-    auto pursue(std::function<why_item()> goal) {
-        goals_.push_back(std::move(goal));
-        return scope_exit([this] { goals_.pop_back(); });
+    template <class Make>
+    auto pursue(Make make) {
+        return open_goal<Make>(goals_, std::move(make));
     }
 
     why_path open_goals() const;
@@ -81,7 +107,7 @@ private:
 
     int sections_ = 0;
     int parameters_ = 0;
-    std::vector<std::function<why_item()>> goals_;
+    std::vector<goal_maker> goals_;
 };
 
 /// Puts the section and the parameter into the status line.
