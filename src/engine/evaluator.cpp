@@ -14,6 +14,10 @@ namespace {
 constexpr std::string_view value_line_break = "\r\n";
 
 maybe_value operands_value(turn& run, const expr& left, token operation, const expr& right) {
+    // The left operand may have parameters of its own to derive first. By the time it is done, the
+    // lookup of a parameter on the right has its first step in the cache.
+    if (const auto* reference = right.as<ex::c_var>())
+        prefetch_value(run.state, reference->name);
     const maybe_value a = eval_expr(run, left);
     if (!a)
         return std::nullopt;
@@ -138,6 +142,19 @@ std::optional<std::string> part_text(turn& run, const expr& part, text_form form
 }
 
 } // namespace
+
+void prefetch_operands(const expr& expression) {
+    std::visit(
+        [](const auto& node) {
+            if constexpr (requires { node.left; })
+                rt_prefetch(&*node.left);
+            if constexpr (requires { node.right; })
+                rt_prefetch(&*node.right);
+            if constexpr (requires { node.operand; })
+                rt_prefetch(&*node.operand);
+        },
+        expression.node);
+}
 
 maybe_value eval_expr(turn& run, const expr& expression) {
     return std::visit([&](const auto& node) { return evaluate(run, node); }, expression.node);

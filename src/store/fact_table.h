@@ -30,6 +30,9 @@ public:
         return found ? std::to_address(*found) : nullptr;
     }
     const Fact* find(const name_key& key) const { return const_cast<fact_table*>(this)->find(key); }
+    /// Starts a lookup that follows soon, so that it overlaps with the work before it.
+    void prefetch(const name_key& key) const { index_.prefetch(key); }
+
     Fact* find(std::string_view name) { return find(name_key(name)); }
     const Fact* find(std::string_view name) const { return find(name_key(name)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/rt/text.h"
+#include "platform/rt/utility.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -56,6 +57,12 @@ public:
     /// None for a free slot.
     std::optional<Place> at(std::size_t slot) const {
         return slots_[slot].used() ? std::optional(slots_[slot].place) : std::nullopt;
+    }
+
+    /// Starts to load the slot where a lookup of the name begins.
+    void prefetch(const name_key& key) const {
+        if (!slots_.empty())
+            rt_prefetch(&slots_[home(key.hash)]);
     }
 
     /// Gives the place that was entered under that name before, or `Place{}` when there was none.

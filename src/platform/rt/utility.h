@@ -12,6 +12,12 @@ struct overloaded : Cases... {
 template <class... Cases>
 overloaded(Cases...) -> overloaded<Cases...>;
 
+/// Starts to load the memory at an address into the cache, and changes nothing else. A load that
+/// misses the cache takes as long as hundreds of instructions, and loads started together overlap.
+inline void rt_prefetch(const void* address) {
+    __builtin_prefetch(address);
+}
+
 /// Runs an action when the scope ends, however it ends.
 template <class Action>
 class [[nodiscard]] scope_exit {
