@@ -2,6 +2,7 @@
 
 #include "checker/type_tests.h"
 #include "engine/functions.h"
+#include "engine/lookahead.h"
 #include "engine/operators.h"
 #include "engine/value_finding.h"
 #include "language/builtins.h"
@@ -13,12 +14,18 @@ namespace {
 
 constexpr std::string_view value_line_break = "\r\n";
 
+// The first operand may have parameters of its own to derive. Meanwhile the lookup of a parameter
+// that comes next goes ahead.
+maybe_value value_before(turn& run, const expr& first, const expr& next) {
+    const auto* reference = next.as<ex::c_var>();
+    if (!reference)
+        return eval_expr(run, first);
+    const auto ahead = look_ahead(run, reference->name);
+    return eval_expr(run, first);
+}
+
 maybe_value operands_value(turn& run, const expr& left, token operation, const expr& right) {
-    // The left operand may have parameters of its own to derive first. By the time it is done, the
-    // lookup of a parameter on the right has its first step in the cache.
-    if (const auto* reference = right.as<ex::c_var>())
-        prefetch_value(run.state, reference->name);
-    const maybe_value a = eval_expr(run, left);
+    const maybe_value a = value_before(run, left, right);
     if (!a)
         return std::nullopt;
     const maybe_value b = eval_expr(run, right);
@@ -142,19 +149,6 @@ std::optional<std::string> part_text(turn& run, const expr& part, text_form form
 }
 
 } // namespace
-
-void prefetch_operands(const expr& expression) {
-    std::visit(
-        [](const auto& node) {
-            if constexpr (requires { node.left; })
-                rt_prefetch(&*node.left);
-            if constexpr (requires { node.right; })
-                rt_prefetch(&*node.right);
-            if constexpr (requires { node.operand; })
-                rt_prefetch(&*node.operand);
-        },
-        expression.node);
-}
 
 maybe_value eval_expr(turn& run, const expr& expression) {
     return std::visit([&](const auto& node) { return evaluate(run, node); }, expression.node);

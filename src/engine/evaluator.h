@@ -7,9 +7,6 @@
 
 namespace zolt {
 
-/// Starts to load the operands, which lie elsewhere in memory, for an evaluation that follows soon.
-void prefetch_operands(const expr& expression);
-
 /// Unless a stop is pending, each operator or call that fails reports the type error.
 [[nodiscard]] maybe_value eval_expr(turn& run, const expr& expression);
 

@@ -49,6 +49,20 @@ private:
     Make make_;
 };
 
+/// How far a lookahead has come: the memory of the named step has been asked for.
+enum class lookahead_step { slot, definition, rules, done };
+
+/// A parameter whose value will be looked for once the work before it is done.
+struct lookahead {
+    explicit lookahead(name_key name) : key(name) {}
+
+    name_key key;
+    lookahead_step step = lookahead_step::slot;
+
+    /// Probably the definition of that name: see `fact_table::peek`.
+    const vars* parameter = nullptr;
+};
+
 /// What the engine can be nested in.
 enum class nesting { parameter, section };
 
@@ -61,6 +75,9 @@ public:
     exit_status status = exit_status::nill;
     chain_target chain;
     bool advised = false;
+
+    /// The innermost last. They only load memory.
+    std::vector<lookahead> lookaheads;
 
     bool stop_pending() const { return status != exit_status::nill; }
 

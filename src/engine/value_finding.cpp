@@ -1,6 +1,7 @@
 #include "engine/value_finding.h"
 
 #include "engine/evaluator.h"
+#include "engine/lookahead.h"
 #include "engine/questions.h"
 #include "store/strings.h"
 
@@ -77,32 +78,13 @@ const evalue& store_value(turn& run, const vars& parameter, kb_value&& value, st
         {parameter.name, std::move(value), source::rule{static_cast<std::int32_t>(rule)}});
 }
 
-// The rules lie together, but each one's operands lie elsewhere in memory. Loading all of them at
-// once, before the first is evaluated, lets them arrive side by side rather than one after another.
-void prefetch_rule_operands(const rule_item& rule) {
-    std::visit(
-        [](const auto& held) {
-            if constexpr (requires { held.condition; })
-                prefetch_operands(held.condition);
-            if constexpr (requires {
-                              { held.value } -> std::same_as<const expr&>;
-                          })
-                prefetch_operands(held.value);
-        },
-        rule.node);
-}
-
-// Those of texts and categories are seldom large.
-template <class Rule>
-void prefetch_rule_operands(const Rule&) {}
-
 template <class Rule>
 rules_outcome try_rules(turn& run, const vars& parameter, std::span<const Rule> rules) {
-    for (const Rule& rule : rules)
-        prefetch_rule_operands(rule);
     const auto goal = run.pursue([&] { return why::parm{parameter.name}; });
+    advance_lookahead(run);
     for (std::size_t i = 0; i < rules.size(); ++i) {
         maybe_value result = rule_result(run, rules[i]);
+        advance_lookahead(run);
         if (run.stop_pending())
             return {};
         // Once a rule has not applied, the user is asked rather than left without a value.
@@ -131,6 +113,7 @@ const evalue* value_from_definition(turn& run, const name_key& name) {
     const auto level = run.nest(nesting::parameter);
     if (run.stop_pending())
         return nullptr;
+    prefetch_rules(parameter->definition);
     const rules_outcome outcome = std::visit(
         [&](const auto& definition) { return try_rules(run, *parameter, rules_of(definition)); },
         parameter->definition);
@@ -154,12 +137,6 @@ maybe_value find_value(turn& run, const kb_name& name) {
     if (!stored)
         return std::nullopt;
     return stored->value;
-}
-
-void prefetch_value(const engine_state& state, const kb_name& name) {
-    const name_key key(name);
-    state.kb.values.prefetch(key);
-    state.kb.parameters.prefetch(key);
 }
 
 } // namespace zolt

@@ -9,7 +9,4 @@ namespace zolt {
 /// When there is neither, the question is asked and this fails.
 [[nodiscard]] maybe_value find_value(turn& run, const kb_name& name);
 
-/// Starts to load what finding the value reads first, so that it overlaps with the work before it.
-void prefetch_value(const engine_state& state, const kb_name& name);
-
 } // namespace zolt

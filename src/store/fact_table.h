@@ -33,6 +33,12 @@ public:
     /// Starts a lookup that follows soon, so that it overlaps with the work before it.
     void prefetch(const name_key& key) const { index_.prefetch(key); }
 
+    /// Probably the fact of that name, or null: see `name_index::peek`.
+    const Fact* peek(const name_key& key) const {
+        const place* found = index_.peek(key);
+        return found ? std::to_address(*found) : nullptr;
+    }
+
     Fact* find(std::string_view name) { return find(name_key(name)); }
     const Fact* find(std::string_view name) const { return find(name_key(name)); }
 

@@ -65,6 +65,18 @@ public:
             rt_prefetch(&slots_[home(key.hash)]);
     }
 
+    /// The place of the first name with that hash, which may be another name; null when there is
+    /// none. Only for starting loads early: a lookup must compare the names.
+    const Place* peek(const name_key& key) const {
+        if (count_ == 0)
+            return nullptr;
+        for (std::size_t at = home(key.hash); slots_[at].used(); at = wrap(at + 1)) {
+            if (slots_[at].hash == key.hash)
+                return &slots_[at].place;
+        }
+        return nullptr;
+    }
+
     /// Gives the place that was entered under that name before, or `Place{}` when there was none.
     Place replace(Place added) {
         if (2 * (count_ + 1) > slots_.size())
