@@ -91,8 +91,8 @@ private:
 
     Fact& insert(place before, Fact&& fact) {
         const auto added = facts_.insert(before, std::move(fact));
-        if (const auto replaced = index_.replace(added); replaced != place{})
-            facts_.erase(replaced);
+        if (const auto replaced = index_.replace(added))
+            facts_.erase(*replaced);
         return *added;
     }
 

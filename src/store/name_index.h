@@ -77,14 +77,14 @@ public:
         return nullptr;
     }
 
-    /// Gives the place that was entered under that name before, or `Place{}` when there was none.
-    Place replace(Place added) {
+    /// Gives the place that was entered under that name before, if any.
+    std::optional<Place> replace(Place added) {
         if (2 * (count_ + 1) > slots_.size())
             grow();
         const name_key key(added->name);
         const slot old = std::exchange(slots_[position(key)], {key.hash, added});
         count_ += !old.used();
-        return old.place;
+        return old.used() ? std::optional(old.place) : std::nullopt;
     }
 
     std::optional<Place> remove(std::string_view name) {
