@@ -25,19 +25,13 @@ public:
     std::size_t size() const { return facts_.size(); }
 
     /// Null when there is none. The name of the fact must not be changed.
-    Fact* find(const name_key& key) {
-        const place* found = index_.find(key);
-        return found ? std::to_address(*found) : nullptr;
-    }
-    const Fact* find(const name_key& key) const { return const_cast<fact_table*>(this)->find(key); }
+    Fact* find(const name_key& key) { return fact_at(index_.find(key)); }
+    const Fact* find(const name_key& key) const { return fact_at(index_.find(key)); }
     /// Starts a lookup that follows soon, so that it overlaps with the work before it.
     void prefetch(const name_key& key) const { index_.prefetch(key); }
 
     /// Probably the fact of that name, or null: see `name_index::peek`.
-    const Fact* peek(const name_key& key) const {
-        const place* found = index_.peek(key);
-        return found ? std::to_address(*found) : nullptr;
-    }
+    const Fact* peek(const name_key& key) const { return fact_at(index_.peek(key)); }
 
     Fact* find(std::string_view name) { return find(name_key(name)); }
     const Fact* find(std::string_view name) const { return find(name_key(name)); }
@@ -50,10 +44,7 @@ public:
     }
     std::size_t numbers() const { return index_.slot_count(); }
     /// Null for a number without a fact.
-    const Fact* numbered(std::size_t number) const {
-        const auto found = index_.at(number);
-        return found ? std::to_address(*found) : nullptr;
-    }
+    const Fact* numbered(std::size_t number) const { return fact_at(index_.at(number)); }
 
     /// The names as they are stored, in order.
     std::vector<std::string> names() const {
@@ -88,6 +79,9 @@ public:
 
 private:
     using place = typename std::list<Fact>::iterator;
+
+    /// Null for null.
+    static Fact* fact_at(const place* found) { return found ? std::to_address(*found) : nullptr; }
 
     Fact& insert(place before, Fact&& fact) {
         const auto added = facts_.insert(before, std::move(fact));

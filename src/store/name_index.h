@@ -39,10 +39,8 @@ public:
 
     /// Null when there is none.
     const Place* find(const name_key& key) const {
-        if (count_ == 0)
-            return nullptr;
-        const slot& found = slots_[position(key)];
-        return found.used() ? &found.place : nullptr;
+        const std::optional<std::size_t> found = slot_of(key);
+        return found ? at(*found) : nullptr;
     }
 
     /// The slot of the name, below `slot_count()`. It stays while no name is added or removed.
@@ -54,9 +52,9 @@ public:
     }
     std::size_t slot_count() const { return slots_.size(); }
 
-    /// None for a free slot.
-    std::optional<Place> at(std::size_t slot) const {
-        return slots_[slot].used() ? std::optional(slots_[slot].place) : std::nullopt;
+    /// Null for a free slot.
+    const Place* at(std::size_t slot) const {
+        return slots_[slot].used() ? &slots_[slot].place : nullptr;
     }
 
     /// Starts to load the slot where a lookup of the name begins.
