@@ -74,17 +74,17 @@ std::optional<faulty_block> parse_block(kb_facts& kb, const config_facts& config
 }
 
 // The first word of a block says what it is. The delimiter line before it only settles the doubtful
-// cases: a title that begins like an object, and a damaged object that would replace the title.
+// cases: a title that begins like an object, and a damaged object, which would otherwise be taken
+// for the title and lost at the next save.
 std::optional<faulty_block> store_block(kb_facts& kb, const config_facts& config,
                                         std::optional<object_kind> announced,
                                         std::string_view block) {
-    std::optional<object_kind> kind = declared_kind(config, block);
+    const std::optional<object_kind> kind = declared_kind(config, block);
     if (!kind && is_blank(block))
         return std::nullopt;
-    if (!kind && kb.title)
-        kind = announced;
 
-    auto fault = parse_block(kb, config, kind.value_or(object_kind::title), block);
+    auto fault =
+        parse_block(kb, config, kind ? *kind : announced.value_or(object_kind::title), block);
     if (fault && announced == object_kind::title)
         return parse_block(kb, config, object_kind::title, block);
     return fault;

@@ -93,7 +93,7 @@ TEST_F(kb_files_test, a_block_is_what_its_first_word_says) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"", ""},
         {"Cars\n#T\n #p\n", "[Cars\n#T\n #p\n]"},
-        {"#s\nPARAMETER a : 'a' type text\n## note\n\n##\nsection b exit\n#p\nCars", "[Cars] a b"},
+        {"#s\nPARAMETER a : 'a' type text\n## note\n\n##\nsection b exit\n##\nCars", "[Cars] a b"},
         {"#t\nCars\n#p\n/* why */\nparameter a : 'a' type text\n#p", "[Cars] a"},
         {"#t\nSection 12 of the law\n#s\nsection b exit\n##\n", "[Section 12 of the law] b"},
         {"#t\nsection b exit", " b"},
@@ -139,12 +139,16 @@ TEST_F(kb_files_test, a_file_that_cannot_be_read_is_named_in_a_box) {
     EXPECT_FALSE(open("missing.kbt"));
     EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr("missing.kbt"), HasSubstr("Reading aborted")));
 
-    for (const std::string block : {"parameter b :", "parXmeter b : 'b' type text"}) {
-        dir.write("bad.kbt",
-                  "Cars\n#p\nparameter a : 'a' type text\n#p\n" + block + "\n#s\nsection c exit");
-        EXPECT_FALSE(open("bad.kbt"));
-        EXPECT_THAT(take_boxes(), ElementsAre(block, "ZOLT: bad.kbt\nReading aborted"));
-        EXPECT_EQ(contents(), "[Cars] a");
+    // A misspelt object is shown as what its delimiter line announced, whether a title came first
+    // or not.
+    for (const auto& [title, stored] : {std::pair{"Cars", "[Cars] a"}, {"", " a"}}) {
+        for (const std::string block : {"parameter b :", "parXmeter b : 'b' type text"}) {
+            dir.write("bad.kbt", std::string(title) + "\n#p\nparameter a : 'a' type text\n#p\n" +
+                                     block + "\n#s\nsection c exit");
+            EXPECT_FALSE(open("bad.kbt"));
+            EXPECT_THAT(take_boxes(), ElementsAre(block, "ZOLT: bad.kbt\nReading aborted"));
+            EXPECT_EQ(contents(), stored);
+        }
     }
 }
 
