@@ -69,10 +69,13 @@ bool dialog_log::load_log_file(const std::string& file) {
 }
 
 bool dialog_log::save_log_file(const std::string& file) {
-    // This also keeps the first part of a damaged file from taking the place of the whole.
+    // Only a log read from a file can lack them. Refusing also keeps the first part of a damaged
+    // file from taking the place of the whole.
     if (choices_.empty()) {
         desk_.report.error_box(
-            rt_format("%\nThe dialog was not read completely and cannot be saved.", name_));
+            rt_format("%\nThis dialog cannot be saved: it has no record options, "
+                      "since its file held none or could not be read to its end.",
+                      name_));
         return false;
     }
     std::string text;

@@ -86,9 +86,16 @@ TEST_F(dialog_log_test, a_damaged_file_is_reported_and_never_written_over) {
     record_one_of_each();
     EXPECT_EQ(log.whole_log_text(), "x\n");
 
-    EXPECT_FALSE(log.save_log_file("in.log"));
-    EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr("cannot be saved")));
-    EXPECT_EQ(dir.read("in.log"), file);
+    // So is a file read to its end that holds no options, an empty one among them.
+    for (const std::string& read :
+         {file, std::string(), std::string("saveobject(\"\",str(\"x\"))\n")}) {
+        if (read != file) {
+            EXPECT_TRUE(load(read));
+        }
+        EXPECT_FALSE(log.save_log_file("in.log"));
+        EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr("no record options")));
+        EXPECT_EQ(dir.read("in.log"), read);
+    }
 
     EXPECT_FALSE(log.load_log_file("absent.log"));
     EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr("does not exist")));
