@@ -7,7 +7,7 @@
 #include "platform/wl/task_window.h"
 #include "shell/application.h"
 
-#include <map>
+#include <array>
 
 namespace zolt {
 namespace {
@@ -27,67 +27,80 @@ void show_about_dialog(const config_facts& config) {
 
 bool application::carry_out(command id) {
     using enum command;
-    const auto update = [&] { editors_.update_from_editor(editors_.active_edit()); };
-    const std::map<command, std::function<void()>> actions{
+    using action = void (*)(application&);
+    constexpr action update = [](application& app) {
+        app.editors_.update_from_editor(app.editors_.active_edit());
+    };
+    // Built once: every menu command and what it does.
+    static constexpr auto actions = std::to_array<std::pair<command, action>>({
         // File
-        {new_document, [&] { documents_.new_document(); }},
-        {open, [&] { documents_.open_document(); }},
-        {save, [&] { documents_.save_document(save_mode::save); }},
-        {save_as, [&] { documents_.save_document(save_mode::save_as); }},
-        {printer_setup, wl_print_dialog},
-        {exit, [&] { close_task_window(); }},
+        {new_document, [](application& app) { app.documents_.new_document(); }},
+        {open, [](application& app) { app.documents_.open_document(); }},
+        {save, [](application& app) { app.documents_.save_document(save_mode::save); }},
+        {save_as, [](application& app) { app.documents_.save_document(save_mode::save_as); }},
+        {printer_setup, [](application&) { wl_print_dialog(); }},
+        {exit, [](application& app) { app.close_task_window(); }},
 
         // Edit
-        {font, [&] { choose_main_font(); }},
+        {font, [](application& app) { app.choose_main_font(); }},
 
         // Consult
-        {begin_consultation, [&] { start_consultation(); }},
-        {continue_consultation, [&] { consult_.engine().consult(consult_mode::change); }},
-        {last_advice, [&] { consult_.engine().show_last_advice(); }},
-        {check, [&] { check_knowledge_base(); }},
-        {show_kb, [&] { listings_.open_list_window(listing_kind::knowledge); }},
+        {begin_consultation, [](application& app) { app.start_consultation(); }},
+        {continue_consultation,
+         [](application& app) { app.consult_.engine().consult(consult_mode::change); }},
+        {last_advice, [](application& app) { app.consult_.engine().show_last_advice(); }},
+        {check, [](application& app) { app.check_knowledge_base(); }},
+        {show_kb,
+         [](application& app) { app.listings_.open_list_window(listing_kind::knowledge); }},
 
         // Parameter
-        {new_parameter, [&] { editors_.new_parameter(""); }},
-        {edit_parameter, [&] { editors_.edit_chosen_object(object_kind::parameter); }},
+        {new_parameter, [](application& app) { app.editors_.new_parameter(""); }},
+        {edit_parameter,
+         [](application& app) { app.editors_.edit_chosen_object(object_kind::parameter); }},
         {update_parameter, update},
-        {delete_parameter, [&] { deletes_.choose_and_delete(object_kind::parameter); }},
-        {show_current_parameter, [&] { consult_.show_current_param(); }},
-        {how, [&] { consult_.how_value_obtained(); }},
-        {what_if, [&] { consult_.what_if_choose(); }},
-        {parameter_tree, [&] { trees_.draw_tree(object_kind::parameter); }},
-        {list_parameters, [&] { listings_.open_list_window(listing_kind::parameter); }},
-        {list_values, [&] { show_value_list(desk_); }},
+        {delete_parameter,
+         [](application& app) { app.deletes_.choose_and_delete(object_kind::parameter); }},
+        {show_current_parameter, [](application& app) { app.consult_.show_current_param(); }},
+        {how, [](application& app) { app.consult_.how_value_obtained(); }},
+        {what_if, [](application& app) { app.consult_.what_if_choose(); }},
+        {parameter_tree, [](application& app) { app.trees_.draw_tree(object_kind::parameter); }},
+        {list_parameters,
+         [](application& app) { app.listings_.open_list_window(listing_kind::parameter); }},
+        {list_values, [](application& app) { show_value_list(app.desk_); }},
 
         // Section
-        {new_section, [&] { editors_.new_section(); }},
-        {edit_section, [&] { editors_.edit_chosen_object(object_kind::section); }},
+        {new_section, [](application& app) { app.editors_.new_section(); }},
+        {edit_section,
+         [](application& app) { app.editors_.edit_chosen_object(object_kind::section); }},
         {update_section, update},
-        {delete_section, [&] { deletes_.choose_and_delete(object_kind::section); }},
-        {section_tree, [&] { trees_.draw_tree(object_kind::section); }},
-        {list_sections, [&] { listings_.open_list_window(listing_kind::section); }},
+        {delete_section,
+         [](application& app) { app.deletes_.choose_and_delete(object_kind::section); }},
+        {section_tree, [](application& app) { app.trees_.draw_tree(object_kind::section); }},
+        {list_sections,
+         [](application& app) { app.listings_.open_list_window(listing_kind::section); }},
 
         // Title
-        {new_title, [&] { editors_.open_editor(editor_kind::title, "", ""); }},
-        {edit_title, [&] { editors_.edit_object(object_kind::title, ""); }},
+        {new_title, [](application& app) { app.editors_.open_editor(editor_kind::title, "", ""); }},
+        {edit_title, [](application& app) { app.editors_.edit_object(object_kind::title, ""); }},
         {update_title, update},
-        {delete_title, [&] { deletes_.delete_title(); }},
-        {show_title, [&] { title_.show_title(); }},
+        {delete_title, [](application& app) { app.deletes_.delete_title(); }},
+        {show_title, [](application& app) { app.title_.show_title(); }},
 
         // Pictures
-        {pictures_db, [&] { pictures_menu_.edit_pictures(); }},
-        {pack_pictures_db, [&] { pictures_menu_.pack_pictures(); }},
+        {pictures_db, [](application& app) { app.pictures_menu_.edit_pictures(); }},
+        {pack_pictures_db, [](application& app) { app.pictures_menu_.pack_pictures(); }},
 
         // Help
-        {help_contents, [] { wl_help_contents(wl_help_file::of_program()); }},
-        {users_guide, [] { show_help(help_context::users_guide); }},
-        {knowledge_representation, [] { show_help(help_context::knowledge_representation); }},
-        {about, [&] { show_about_dialog(config_); }},
-    };
-    const auto action = actions.find(id);
-    if (action == actions.end())
+        {help_contents, [](application&) { wl_help_contents(wl_help_file::of_program()); }},
+        {users_guide, [](application&) { show_help(help_context::users_guide); }},
+        {knowledge_representation,
+         [](application&) { show_help(help_context::knowledge_representation); }},
+        {about, [](application& app) { show_about_dialog(app.config_); }},
+    });
+    const auto found = std::ranges::find(actions, id, &std::pair<command, action>::first);
+    if (found == actions.end())
         return false;
-    action->second();
+    found->second(*this);
     return true;
 }
 
