@@ -3,6 +3,7 @@
 #include "dialogs/dialog_id.h"
 #include "platform/wl/canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -97,7 +98,8 @@ void picture_control::paint(wl_canvas& canvas) const {
 
 void picture_control::mouse_down(pnt point) {
     if (hotspots_shown() && mode_ == pic_mode::edit) {
-        drag_ = rct{point.x, point.y, point.x, point.y};
+        const pnt corner = on_picture(point);
+        drag_ = rct{corner.x, corner.y, corner.x, corner.y};
         repaint();
     }
     wl_set_window_cursor(window_, drag_ ? wl_cursor::pointing_hand : wl_cursor::arrow);
@@ -109,8 +111,9 @@ void picture_control::mouse_move(pnt point) {
                              hotspot_at(point) ? wl_cursor::pointing_hand : wl_cursor::arrow);
         return;
     }
-    drag_->right = point.x;
-    drag_->bottom = point.y;
+    const pnt corner = on_picture(point);
+    drag_->right = corner.x;
+    drag_->bottom = corner.y;
     wl_set_window_cursor(window_, wl_cursor::closed_hand);
     repaint();
 }
@@ -131,6 +134,22 @@ void picture_control::mouse_up(pnt point) {
 
 picture_frame picture_control::frame() const {
     return picture_ ? picture_->frame_in(client_size()) : picture_frame{};
+}
+
+// The window keeps the mouse while the button is down, so a band could reach past the control,
+// and a fitted picture may leave part of the control blank. The band stops at the edge of the
+// part of the picture that is in sight, so that a hotspot lies only where it can be seen.
+pnt picture_control::on_picture(pnt point) const {
+    const rct area = frame().area;
+    const wl_size client = client_size();
+    const int left = std::max(area.left, 0);
+    const int top = std::max(area.top, 0);
+    const int right = std::min(area.right, client.width) - 1;
+    const int bottom = std::min(area.bottom, client.height) - 1;
+    // With nothing of the picture in sight the band stays a point, which makes no hotspot.
+    if (right < left || bottom < top)
+        return {left, top};
+    return {std::clamp(point.x, left, right), std::clamp(point.y, top, bottom)};
 }
 
 // The window keeps the mouse while the button is down, so the point may lie outside it.

@@ -54,6 +54,8 @@ private:
 
     bool hotspots_shown() const { return picture_ && on_click_; }
     picture_frame frame() const;
+    /// The nearest point of the picture as far as it is in sight.
+    pnt on_picture(pnt point) const;
     const hotspot* hotspot_at(pnt point) const;
 
     wl_window window_;

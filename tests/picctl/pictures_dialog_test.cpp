@@ -254,6 +254,25 @@ TEST_F(pictures_dialog, only_a_drag_on_the_hotspots_page_makes_a_hotspot) {
     EXPECT_THAT(places, ElementsAre(rct{10, 10, 16, 11}, rct{40, 30, 80, 60}));
 }
 
+TEST_F(pictures_dialog, a_hotspot_ends_at_the_edge_of_the_picture_in_sight) {
+    // Fitted to the control, but moved right: the control is blank on the left of the picture,
+    // and its right part is out of sight.
+    add("house", red);
+    ASSERT_TRUE(pictures.save_picture_attributes("house", "house", picture_scale::fit, {30, 0}));
+    open();
+    user.press("Hotspots");
+    const wl_size client = wl_visible_size(user.control(canvas));
+    const int side = std::min(client.width, client.height);
+    user.drag(canvas, {10, 10}, {client.width + 50, client.height + 50});
+    EXPECT_EQ(user.hover(canvas, {20, 20}), wl_cursor::arrow);
+    EXPECT_EQ(user.hover(canvas, {30, 20}), wl_cursor::pointing_hand);
+    user.close_dialog();
+
+    const std::vector<hotspot> stored = hotspots_in_file("house");
+    ASSERT_EQ(stored.size(), 1U);
+    EXPECT_EQ(stored[0].rectangle, (rct{0, 10, std::min(side, client.width - 30) - 1, side - 1}));
+}
+
 TEST_F(pictures_dialog, each_hotspot_keeps_the_binding_that_was_shown_for_it) {
     // The options are offered also when rules can give the value.
     define_all(*this, "parameter colour : 'Colour' type category options red - 'R', blue - 'B'.\n"
