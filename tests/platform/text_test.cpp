@@ -22,9 +22,9 @@ TEST(text, counts_cuts_and_folds_characters_not_bytes) {
 
 TEST(text, splits_into_tokens) {
     std::vector<std::string_view> tokens;
-    for (std::string_view text = " *blå_2.bmp\n1.5€"; !text.empty();)
+    for (std::string_view text = " *blå_2.bmp\n1.5€ _x"; !text.empty();)
         tokens.push_back(rt_str_next_token(text));
-    EXPECT_THAT(tokens, testing::ElementsAre("*", "blå_2", ".", "bmp", "1.5", "€"));
+    EXPECT_THAT(tokens, testing::ElementsAre("*", "blå_2", ".", "bmp", "1.5", "€", "_", "x"));
 }
 
 TEST(text, fills_placeholders_without_looking_into_the_values) {

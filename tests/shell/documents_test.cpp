@@ -79,6 +79,11 @@ TEST_F(documents_test, the_title_is_shown_on_opening_and_on_request_as_text_or_p
     kb().title = " *logo* and more";
     user.menu("Title/Show Title");
     EXPECT_THAT(user.ok(), Not(HasSubstr("logo")));
+
+    // A name begins with a letter, so this is a star, an underscore and a name.
+    kb().title = "*_x*";
+    user.menu("Title/Show Title");
+    EXPECT_THAT(user.ok(), HasSubstr("*_x*"));
 }
 
 TEST_F(documents_test, save_writes_the_file_and_save_as_asks_for_another) {

@@ -153,7 +153,7 @@ std::string_view rt_str_next_token(std::string_view& text) {
             text.remove_prefix(1);
             skip_while(text, rt_is_digit);
         }
-    } else if (rt_is_letter(first) || first == '_') {
+    } else if (rt_is_letter(first)) {
         skip_while(text, [](char32_t c) { return rt_is_letter(c) || rt_is_digit(c) || c == '_'; });
     }
     return start.substr(0, start.size() - text.size());

@@ -43,8 +43,8 @@ struct rt_nocase_equal {
     }
 };
 
-/// Skips white space and takes one token off the text: a number, a name (a letter or underscore,
-/// then letters, digits and underscores) or any one other character. Empty at the end of the text.
+/// Skips white space and takes one token off the text: a number, a name (a letter, then letters,
+/// digits and underscores) or any one other character. Empty at the end of the text.
 std::string_view rt_str_next_token(std::string_view& text);
 
 /// Fills the "%" placeholders from left to right. Surplus values are dropped and surplus
