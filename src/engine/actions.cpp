@@ -25,8 +25,11 @@ std::error_code start_program(const engine_state& state, std::vector<std::string
 }
 
 void run_program(const engine_state& state, const std::string& command) {
-    if (const std::error_code error = start_program(state, rt_command_words(command)))
-        state.report.error_box(state.config.msg_format("system_error", command, error.message()));
+    std::vector<std::string> words = rt_command_words(command);
+    // Without a program the terminal is started, and the names that were tried are what failed.
+    const std::string tried = words.empty() ? rt_terminal_names() : command;
+    if (const std::error_code error = start_program(state, std::move(words)))
+        state.report.error_box(state.config.msg_format("system_error", tried, error.message()));
     else
         state.report.msg_box_key("system_call");
 }

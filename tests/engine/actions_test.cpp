@@ -48,6 +48,13 @@ call system('missing 1')
         box Error: Error in procedure call. Illegal arguments
         | display(missing.txt)
     )");
+    session.has_terminal = false;
+    EXPECT_TRANSCRIPT(session, R"(
+        > define section start call system(' ')
+        > begin
+        box ZOLT: Can't execute xdg-terminal-exec, x-terminal-emulator, gnome-terminal, konsole, xfce4-terminal, xterm
+        | Winexec error: No such file or directory
+    )");
 }
 
 TEST(actions, some_do_nothing_and_the_illegal_ones_are_reported) {

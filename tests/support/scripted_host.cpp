@@ -120,6 +120,8 @@ std::error_code scripted_host::start_program(const std::vector<std::string>& wor
 }
 
 std::error_code scripted_host::open_terminal() {
+    if (!has_terminal)
+        return std::make_error_code(std::errc::no_such_file_or_directory);
     show("started", "the terminal");
     return {};
 }

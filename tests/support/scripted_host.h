@@ -23,6 +23,8 @@ public:
 
     /// The programs that can be started.
     std::vector<std::string> programs;
+    /// Without one, the terminal cannot be started either.
+    bool has_terminal = true;
 
     /// Writes down a text as "label: text".
     void show(std::string_view label, std::string_view text);

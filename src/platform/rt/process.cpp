@@ -2,6 +2,7 @@
 
 #include "platform/rt/utility.h"
 
+#include <array>
 #include <cerrno>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -63,12 +64,26 @@ std::error_code rt_start_program(std::vector<std::string> words) {
     return {};
 }
 
+namespace {
+
+// The first two stand for the user's and the system's choice.
+constexpr std::array<std::string_view, 6> terminals{"xdg-terminal-exec", "x-terminal-emulator",
+                                                    "gnome-terminal",    "konsole",
+                                                    "xfce4-terminal",    "xterm"};
+
+} // namespace
+
+std::string rt_terminal_names() {
+    std::string names;
+    for (const std::string_view terminal : terminals)
+        names += (names.empty() ? "" : ", ") + std::string(terminal);
+    return names;
+}
+
 std::error_code rt_open_terminal() {
     std::error_code error;
-    // The first two stand for the user's and the system's choice.
-    for (const char* terminal : {"xdg-terminal-exec", "x-terminal-emulator", "gnome-terminal",
-                                 "konsole", "xfce4-terminal", "xterm"}) {
-        error = rt_start_program({terminal});
+    for (const std::string_view terminal : terminals) {
+        error = rt_start_program({std::string(terminal)});
         if (!error)
             break;
     }

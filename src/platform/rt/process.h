@@ -17,7 +17,11 @@ std::vector<std::string> rt_command_words(std::string_view command);
 /// other words as its arguments. It runs on by itself. Gives the reason when it cannot be started.
 [[nodiscard]] std::error_code rt_start_program(std::vector<std::string> words);
 
-/// Starts the desktop's terminal.
+/// The programs that `rt_open_terminal` tries, in order, as a text for the user.
+std::string rt_terminal_names();
+
+/// Starts the desktop's terminal: the first of those that can be started. Gives the reason why the
+/// last one could not, when none could.
 [[nodiscard]] std::error_code rt_open_terminal();
 
 } // namespace zolt
