@@ -87,12 +87,19 @@ maybe_value compute(turn& run, const ex::c_func& call) {
     return function_value(run, call);
 }
 
+// For an operator or call that gives no value. Nothing is reported while a question dialog is open,
+// also from a run that Continue started under it: the user is busy with that question.
+void report_failure(const turn& run) {
+    if (!run.stop_pending() && !run.state.host.question_dialog_open())
+        report_type_error(run.state);
+}
+
 template <class Operation>
 maybe_value evaluate(turn& run, const Operation& node) {
     run.check_stack();
     maybe_value value = run.stop_pending() ? std::nullopt : compute(run, node);
-    if (!value && !run.stop_pending())
-        report_type_error(run.state);
+    if (!value)
+        report_failure(run);
     return value;
 }
 
@@ -104,7 +111,7 @@ maybe_value evaluate(turn&, const ex::constant<Value>& node) {
 maybe_value evaluate(turn& run, const ex::c_bool& node) {
     if (node.value != truth::unsolveable)
         return node.value;
-    report_type_error(run.state);
+    report_failure(run);
     return std::nullopt;
 }
 

@@ -7,7 +7,8 @@
 
 namespace zolt {
 
-/// Unless a stop is pending, each operator or call that fails reports the type error.
+/// Unless a stop is pending or a question dialog is open, each operator or call that fails reports
+/// the type error.
 [[nodiscard]] maybe_value eval_expr(turn& run, const expr& expression);
 
 [[nodiscard]] std::optional<std::vector<kb_value>> eval_expr_list(turn& run,

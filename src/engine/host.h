@@ -55,6 +55,9 @@ public:
     /// Does nothing when none is open.
     virtual void close_question_dialog() = 0;
 
+    /// Whether a question dialog is open, which Stop closes while the question stays pending.
+    [[nodiscard]] virtual bool question_dialog_open() const = 0;
+
     /// Waits for the user. There is at least one part.
     virtual advice_reply show_advice(const advice_parts& parts, advice_mode mode) = 0;
 

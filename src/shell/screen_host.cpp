@@ -79,6 +79,10 @@ void screen_host::close_question_dialog() {
     dialog_.reset();
 }
 
+bool screen_host::question_dialog_open() const {
+    return dialog_.has_value();
+}
+
 advice_reply screen_host::show_advice(const advice_parts& parts, advice_mode mode) {
     return advice_.present_advice(parts, mode);
 }

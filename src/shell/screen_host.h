@@ -34,6 +34,7 @@ private:
 
     void open_question_dialog(const question& asked) override;
     void close_question_dialog() override;
+    bool question_dialog_open() const override;
     advice_reply show_advice(const advice_parts& parts, advice_mode mode) override;
     void log_question_answer(dialog_line kind, std::string_view text) override;
     void set_status_right(std::string_view text) override;

@@ -110,6 +110,23 @@ TEST_F(consultation_test, continue_goes_on_at_the_advice_or_question_that_was_st
     EXPECT_TRUE(kb().values.empty());
 }
 
+TEST_F(consultation_test, a_type_error_is_reported_only_while_no_question_waits) {
+    define(clothes);
+    begin();
+    user.menu("Section/Edit Section");
+    user.ok();
+    user.menu("Edit/Select All");
+    user.type("section start if 1 > 'a' advice 'x' if b advice 'rain'");
+    user.menu("Section/Update Section");
+    user.menu("Consult/Continue Consultation");
+    EXPECT_FALSE(user.modal_dialog_open());
+    EXPECT_EQ(user.dialog(), "");
+
+    begin();
+    EXPECT_EQ(user.ok(), "ZOLT: Please check the knowledge base.\nType error in expression");
+    EXPECT_EQ(user.dialog(), "");
+}
+
 TEST_F(consultation_test, how_what_if_and_the_last_advice_follow_a_finished_consultation) {
     define(clothes);
     begin();

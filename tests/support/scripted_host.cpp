@@ -57,6 +57,10 @@ void scripted_host::close_question_dialog() {
         show("question closed", closed->parameter);
 }
 
+bool scripted_host::question_dialog_open() const {
+    return dialog.has_value();
+}
+
 advice_reply scripted_host::show_advice(const advice_parts& parts, advice_mode mode) {
     std::string text;
     for (const advice_part& part : parts)
