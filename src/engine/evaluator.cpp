@@ -187,7 +187,6 @@ std::optional<std::string> render_text(turn& run, const expr_list& text, text_fo
 }
 
 std::optional<advice_parts> render_text_parts(turn& run, const expr_list& text) {
-    const auto goal = run.pursue([&] { return why::phrase{text}; });
     advice_parts parts;
     for (const expr& part : text) {
         if (const std::string* name = picture_name(part)) {

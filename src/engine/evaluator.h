@@ -22,7 +22,8 @@ enum class text_form { display, value };
 [[nodiscard]] std::optional<std::string> render_text(turn& run, const expr_list& text,
                                                      text_form form);
 
-/// The display form, with its pictures kept apart.
+/// The display form, with its pictures kept apart. It opens no goal of its own: it is the text of
+/// an advice statement, and a question asked for the text is asked for that statement.
 [[nodiscard]] std::optional<advice_parts> render_text_parts(turn& run, const expr_list& text);
 
 } // namespace zolt

@@ -45,6 +45,10 @@ void section_runner::run_section(const kb_name& name, const place* caller) {
             state_.facts.section = name;
         paragraph_record& record = records[static_cast<std::size_t>(here.paragraph++)];
         here.record = &record;
+        // A question asked for the condition or for one of the actions is asked for the statement.
+        const auto purpose = run_.pursue([&name, number = here.paragraph] {
+            return why::nextnode{name, number};
+        });
 
         if (!record.applies && !record_condition(here, next.condition))
             break;
@@ -72,7 +76,6 @@ std::vector<paragraph_record>& section_runner::records_of(const kb_name& name,
 }
 
 bool section_runner::record_condition(const place& here, const expr& condition) {
-    const auto purpose = run_.pursue([&] { return why::nextnode{here.section, here.paragraph}; });
     const auto goal = run_.pursue([&] { return why::cond{condition}; });
     const maybe_value value = eval_expr(run_, condition);
     if (value)

@@ -56,10 +56,15 @@ public:
     std::string operator()(const act::display& statement) const { return showing(statement.text); }
 
     std::string operator()(const act::refer& statement) const {
-        const section* target = store_.kb.sections.find(statement.section);
-        const auto title =
-            target ? expr_list_text(store_.kb, store_.config, target->title) : std::nullopt;
-        return title ? rt_format("%%(%)", words("wrex_nextrefer"), statement.section, *title) : "";
+        return referring(statement.section);
+    }
+
+    // Once the parameter has a value, the statement refers the section that the value names.
+    std::string operator()(const act::refer_par& statement) const {
+        const evalue* chosen = store_.kb.values.find(statement.parameter);
+        const auto* name = chosen ? std::get_if<std::string>(&chosen->value) : nullptr;
+        const section* target = name ? store_.kb.sections.find(*name) : nullptr;
+        return target ? referring(target->name) : "";
     }
 
     std::string operator()(const act::call& statement) const {
@@ -69,12 +74,19 @@ public:
 
     std::string operator()(const act::quit&) const { return words("wrex_nextquit"); }
     std::string operator()(const act::exit&) const { return words("wrex_nextexit"); }
-    std::string operator()(const act::refer_par&) const { return {}; }
     std::string operator()(const act::chain&) const { return {}; }
     std::string operator()(const act::assign&) const { return {}; }
 
 private:
     const std::string& words(msg_key key) const { return store_.config.msg_text(key); }
+
+    // Names the section as it is given.
+    std::string referring(const kb_name& name) const {
+        const section* target = store_.kb.sections.find(name);
+        const auto title =
+            target ? expr_list_text(store_.kb, store_.config, target->title) : std::nullopt;
+        return title ? rt_format("%%(%)", words("wrex_nextrefer"), name, *title) : "";
+    }
 
     std::string showing(const expr_list& text) const {
         return words("wrex_nextdisplay") + quoted_text(store_, text);

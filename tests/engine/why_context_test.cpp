@@ -43,7 +43,8 @@ parameter net type number
     session.play("> answer Yes");
     const why_path for_net{
         why::exp{price_rule.value}, why::parm{"price"},
-        why::assign{"total", std::get<act::assign>(paragraphs[2].actions[0]).value}};
+        why::assign{"total", std::get<act::assign>(paragraphs[2].actions[0]).value},
+        why::nextnode{"start", 3}};
     session.kb.clear_kb_facts();
     EXPECT_EQ(engine.get_p_list(), for_net);
 }

@@ -126,6 +126,63 @@ TEST(explanations, why_has_a_sentence_for_most_statements_and_passes_over_the_ot
     }
 }
 
+TEST(explanations, why_names_the_statements_that_run_and_the_sections_they_refer) {
+    explained session(R"(
+section start
+call sound(n, 440)
+do sub
+do_section_of colour
+section sub : 'The sub'
+do deeper
+section deeper : 'Deeper'
+if a advice 'A'
+section red : 'Red light'
+advice 'B is ' b
+parameter n type number
+parameter a type boolean
+parameter b type boolean
+parameter colour : 'the light' type category options red green.
+)");
+    EXPECT_TRANSCRIPT(session, R"(
+        > begin
+        question: What is the value of  n?
+        > why
+        Why was the question being asked ?:
+        | The objective is to establish the value of n
+        | which is needed to call the external predicate
+        | sound(n,440)
+        > answer 1
+        tone: 440 Hz for 1/100 s
+        question: Is it true that  a? [Yes/No]
+        > why
+        Why was the question being asked ?:
+        | The objective is to find out whether a
+        | This is necessary to evaluate the condition
+        | a
+        | which is necessary to show the text
+        | A
+        | which is necessary to refer the section
+        | deeper(Deeper)
+        | which is necessary to refer the section
+        | sub(The sub)
+        > answer Yes
+        advice: A
+        question: What is the value of  the light? [red] [green]
+        > why
+        Why was the question being asked ?:
+        | The objective is to establish the value of the light
+        > answer red
+        question: Is it true that  b? [Yes/No]
+        > why
+        Why was the question being asked ?:
+        | The objective is to find out whether b
+        | which is necessary to show the text
+        | B is  ..b..
+        | which is necessary to refer the section
+        | red(Red light)
+    )");
+}
+
 TEST(explanations, why_names_an_assignment_and_a_text) {
     explained session(R"(
 section start
