@@ -77,6 +77,8 @@ template <> constexpr auto rt_term<mem> = rt_record("mem", &mem::key, &mem::text
 
 namespace {
 
+// What these facts hold is of no use to the program, so each is read as any well-formed term, which
+// is enough to find a damaged one, and dropped.
 constexpr auto state_kinds =
     rt_names("environment", "int_env", "textposition", "res_str", "checkerrorposition",
              "rd_str_state", "session", "kb_modified");
@@ -91,11 +93,13 @@ std::string with_crlf(std::string_view text) {
 void read_kb_terms(std::string_view text, const std::function<void(kb_fact&&)>& add) {
     for (rt_term_scanner in(text); in.next_line();) {
         if (std::ranges::count(state_kinds, in.peek_name()) > 0) {
+            in.skip_term();
+            in.end_line();
             add(state_fact{});
             continue;
         }
         std::variant<vars, evalue, paragraph, section, title_fact, mem> fact;
-        rt_read_term(in, fact);
+        rt_read_fact(in, fact);
         std::visit([&](auto& held) { add(std::move(held)); }, fact);
     }
 }
@@ -103,7 +107,7 @@ void read_kb_terms(std::string_view text, const std::function<void(kb_fact&&)>& 
 std::vector<value_fact> read_value_terms(std::string_view text) {
     std::vector<value_fact> facts;
     for (rt_term_scanner in(text); in.next_line();)
-        rt_read_term(in, facts.emplace_back());
+        rt_read_fact(in, facts.emplace_back());
     return facts;
 }
 

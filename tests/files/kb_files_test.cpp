@@ -136,6 +136,21 @@ TEST_F(kb_files_test, a_file_that_cannot_be_read_is_named_in_a_box) {
         EXPECT_FALSE(kb.kb_not_empty());
     }
 
+    // Bare carriage returns part no lines: the four facts stand on one.
+    const std::pair<std::string, std::string_view> one_line[] = {
+        {"title(\"Rain\")\rvars(\"\",\"a\",\"A\",[],[],fact,fact([]),\"\")\r"
+         "section(\"\",\"start\",[])\rparagraph(\"start\",1,c_bool(true,0),[exit])\r",
+         "Pos:14 "},
+        {"title(\"A\")garbage\r\n", "Pos:11 "},
+    };
+    for (const auto& [bytes, position] : one_line) {
+        dir.write("one.kb", bytes);
+        EXPECT_FALSE(open("one.kb"));
+        EXPECT_THAT(take_boxes(),
+                    ElementsAre(AllOf(HasSubstr("Errorcode:1413"), HasSubstr(position))));
+        EXPECT_FALSE(kb.kb_not_empty());
+    }
+
     EXPECT_FALSE(open("missing.kbt"));
     EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr("missing.kbt"), HasSubstr("Reading aborted")));
 

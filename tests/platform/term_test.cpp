@@ -47,7 +47,7 @@ mark
 }
 
 TEST(saved_facts, the_reader_accepts_more_than_the_writer_writes) {
-    EXPECT_EQ(rewritten(R"( values( 0x7FFF , +2e1, "c:\dir" , 'å', $[ 0a ] ) and a remark)"),
+    EXPECT_EQ(rewritten(R"( values( 0x7FFF , +2e1, "c:\dir" , 'å', $[ 0a ] )  )"),
               R"(values(32767,20,"c:\\dir",'å',$[0A]))"
               "\n");
 }
@@ -68,6 +68,11 @@ TEST(saved_facts, every_fault_has_its_code_and_position) {
         {"group(mark)", 1405, 7},
         {"group([int(1);", 1406, 14},
         {"mark\n\nmark", 1407, 7},
+        {"mark\n  \nmark", 1407, 9},
+        {"int(1)garbage", 1413, 7},
+        {"mark\nint(1) mark", 1413, 14},
+        {"int(1)\t", 1413, 7},
+        {"group([]))", 1413, 10},
         {"int (1)", 1407, 1},
         {"group([mark ,mark])", 1407, 8},
         {"int", 1408, 4},

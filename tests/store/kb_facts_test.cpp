@@ -46,6 +46,53 @@ TEST_F(store_test, the_deepest_expression_survives_the_saved_text) {
     EXPECT_TRUE(std::get<paragraph>(facts[0]) == saved);
 }
 
+TEST_F(store_test, a_state_fact_is_read_whole_and_dropped) {
+    const std::string_view well_formed[] = {
+        R"(environment("exitstatus","nill"))",
+        R"(int_env("a",-3))",
+        R"(textposition(12,"Missing ')'"))",
+        R"(res_str("p_change") )",
+        R"(checkerrorposition(sect,0x10,"x"))",
+        R"(rd_str_state(3))",
+        R"(session([stmt(1,[]),node(2.5,'c',$[0A],none)]))",
+        R"(kb_modified)",
+    };
+    for (const std::string_view line : well_formed) {
+        std::vector<kb_fact> facts;
+        read_kb_terms(line, [&](kb_fact&& fact) { facts.push_back(std::move(fact)); });
+        ASSERT_THAT(facts, SizeIs(1)) << line;
+        EXPECT_TRUE(std::holds_alternative<state_fact>(facts[0])) << line;
+    }
+
+    std::string deep = "session(";
+    for (int i = 0; i < 100'000; ++i)
+        deep += '[';
+    const struct {
+        std::string text;
+        int code;
+        std::size_t position;
+    } damaged[] = {
+        {"session(((garbage", 1407, 9},
+        {"res_str(\"p_change\"", 1409, 19},
+        {"environment(\"a\",\"b\")x", 1413, 21},
+        {"int_env(1 2)", 1409, 11},
+        {"rd_str_state(-)", 1402, 14},
+        {"kb_modified(", 1407, 13},
+        {deep, 1412, 2608},
+        {"evalue(\"a\",int(1),question) x", 1413, 29},
+    };
+    for (const auto& [text, code, position] : damaged) {
+        try {
+            read_kb_terms(text, [](kb_fact&&) {});
+            ADD_FAILURE() << text << " was read";
+        } catch (const rt_error& error) {
+            EXPECT_EQ(static_cast<int>(error.code()), code) << text;
+            EXPECT_EQ(error.position(), position) << text;
+        }
+    }
+    EXPECT_THROW(std::ignore = read_value_terms("mem(\"curfname\",\"a.kb\")mem"), rt_error);
+}
+
 TEST_F(store_test, texts_show_values_whatever_the_letter_case) {
     kb.values.add_back({"Age", std::int16_t{42}, source::question{}});
     const expr_list text{{ex::c_str{"is "}}, {ex::c_var{"age"}}, {ex::nl{}}, {ex::c_var{"size"}}};

@@ -240,6 +240,13 @@ void rt_read_term(rt_term_scanner& in, T& value) {
     }
 }
 
+/// Reads the one fact of the current line, before it is handed on.
+template <class Fact>
+void rt_read_fact(rt_term_scanner& in, Fact& fact) {
+    rt_read_term(in, fact);
+    in.end_line();
+}
+
 /// Appends one fact as a line.
 template <class Fact>
 void rt_write_fact(std::string& out, const Fact& fact) {
@@ -262,7 +269,7 @@ template <class Fact, class Add>
 void rt_db_load(std::string_view text, Add add) {
     for (rt_term_scanner in(text); in.next_line();) {
         Fact fact{};
-        rt_read_term(in, fact);
+        rt_read_fact(in, fact);
         add(std::move(fact));
     }
 }

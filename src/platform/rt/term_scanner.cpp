@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 
 namespace zolt {
 namespace {
@@ -55,11 +56,18 @@ void rt_write_block(std::string& out, const rt_block& block) {
 }
 
 bool rt_term_scanner::next_line() {
+    end_line();
     if (unread_.empty())
         return false;
     line_ = unread_.substr(0, unread_.find('\n'));
     unread_.remove_prefix(std::min(line_.size() + 1, unread_.size()));
     return true;
+}
+
+void rt_term_scanner::end_line() {
+    skip_blanks();
+    if (!line_.empty())
+        fault(rt_code::line_end_expected);
 }
 
 std::string rt_term_scanner::read_string() {
@@ -137,6 +145,63 @@ rt_block rt_term_scanner::read_block() {
     } while (accept(','));
     expect(']', rt_code::bracket_expected);
     return block;
+}
+
+void rt_term_scanner::skip_term() {
+    skip_blanks();
+    const char first = line_.empty() ? '\0' : line_.front();
+    if (first == '"') {
+        std::ignore = read_string();
+    } else if (first == '\'') {
+        std::ignore = read_character();
+    } else if (first == '$') {
+        std::ignore = read_block();
+    } else if (first == '[') {
+        skip_list();
+    } else if (rt_is_digit(first) || first == '-' || first == '+' || first == '.') {
+        skip_number();
+    } else {
+        const std::string_view name = peek_name();
+        const auto is_name_character = [](char c) {
+            return c == '_' || rt_is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        };
+        if (name.empty() || !std::ranges::all_of(name, is_name_character))
+            fault(rt_code::unknown_name);
+        if (!line_.substr(name.size()).starts_with('(')) {
+            skip(name);
+            return;
+        }
+        enter(name);
+        do
+            skip_term();
+        while (accept(','));
+        leave();
+    }
+}
+
+// Whichever of the two readings takes more: an integer may be hexadecimal, a real has a fraction.
+void rt_term_scanner::skip_number() {
+    std::string_view as_integer = line_;
+    std::string_view as_real = line_;
+    const bool integer = rt_take_integer(as_integer).has_value();
+    const bool real = rt_take_real(as_real).has_value();
+    if (!integer && !real)
+        fault(rt_code::real_expected);
+    line_ = !real || (integer && as_integer.size() < as_real.size()) ? as_integer : as_real;
+}
+
+void rt_term_scanner::skip_list() {
+    // A list holds no name to enter, but nests as deeply.
+    if (++depth_ > rt_max_term_depth)
+        fault(rt_code::nested_too_deeply);
+    expect('[', rt_code::bracket_expected);
+    if (!accept(']')) {
+        do
+            skip_term();
+        while (accept(','));
+        expect(']', rt_code::list_end_expected);
+    }
+    --depth_;
 }
 
 std::string_view rt_term_scanner::peek_name() {

@@ -28,14 +28,21 @@ public:
     /// The text must hold no carriage returns, as it comes from `rt_read_text`.
     explicit rt_term_scanner(std::string_view text) : text_(text), unread_(text) {}
 
-    /// Drops what is left of the current line. Fails at the end of the text.
+    /// Goes on to the next line once the current one was read to its end. Fails at the end of
+    /// the text.
     [[nodiscard]] bool next_line();
+
+    /// A fact stands alone on its line: anything but blanks after it is a fault.
+    void end_line();
 
     std::string read_string();
     char32_t read_character();
     std::int64_t read_integer(std::int64_t lowest, std::int64_t highest);
     double read_real();
     rt_block read_block();
+
+    /// Reads any well-formed term, of whatever record type, and keeps nothing of it.
+    void skip_term();
 
     /// The name of an alternative, which stays unread until `enter` or `skip`.
     std::string_view peek_name();
@@ -51,6 +58,8 @@ public:
 
 private:
     void skip_blanks();
+    void skip_number();
+    void skip_list();
 
     std::string_view text_;
     std::string_view unread_;
