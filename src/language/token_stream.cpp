@@ -22,9 +22,12 @@ const pos_token& token_stream::expect_token(token kind, msg_key expected) {
 }
 
 void token_stream::expect_one_of(token_set kinds, msg_key expected) const {
-    if (!kinds.contains(next().kind))
-        throw parse_error{next().position,
-                          config_.msg_text(expected) + config_.msg_text("pars_illexpect")};
+    if (kinds.contains(next().kind))
+        return;
+    // In two statements, since a missing text is noticed as it is looked up.
+    std::string message = config_.msg_text(expected);
+    message += config_.msg_text("pars_illexpect");
+    throw parse_error{next().position, std::move(message)};
 }
 
 void token_stream::fail(msg_key message) const {
