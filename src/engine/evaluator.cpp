@@ -129,9 +129,13 @@ const std::string* picture_name(const expr& part) {
     return name ? &name->value : nullptr;
 }
 
+std::string_view line_break_of(text_form form) {
+    return form == text_form::value ? value_line_break : "\n";
+}
+
 // The parts that need nothing evaluated.
 std::optional<std::string> fixed_text(const expr& part, text_form form) {
-    const std::string_view line_break = form == text_form::value ? value_line_break : "\n";
+    const std::string_view line_break = line_break_of(form);
     if (part.as<ex::nl>())
         return std::string(line_break);
     if (const auto* literal = part.as<ex::c_str>())
@@ -152,7 +156,8 @@ std::optional<std::string> part_text(turn& run, const expr& part, text_form form
         return std::nullopt;
     if (reference && form == text_form::display)
         return param_value_text(run.state.kb, run.state.config, reference->name);
-    return value_text(run.state.config, *value);
+    // A value's line breaks count as those written in the text itself.
+    return replace_char(value_text(run.state.config, *value), '\n', line_break_of(form));
 }
 
 } // namespace

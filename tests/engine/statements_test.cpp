@@ -50,6 +50,26 @@ parameter more type boolean question 'More?'
     )");
 }
 
+// A text rule makes each line break of its text two characters, whether it is written in the rule
+// or comes with the value of a parameter.
+TEST(statements, a_line_break_in_a_text_value_counts_as_written) {
+    transcript session(R"(
+section start
+assign note := 'a
+b'
+advice 'From a value ' strlen(echo) ', written ' strlen(written) ', joined ' strlen(joined)
+parameter note type text
+parameter echo type text rules note.
+parameter written type text rules 'a
+b'.
+parameter joined type text rules 'a' & 'b'.
+)");
+    EXPECT_TRANSCRIPT(session, R"(
+        > begin
+        advice: From a value 4, written 4, joined 4
+    )");
+}
+
 // The paragraphs after a call are known by the call that led to their section, so the next run
 // finds them done although it passes over the call.
 TEST(statements, what_follows_a_call_is_not_done_again) {
