@@ -1,4 +1,5 @@
 #include "platform/rt/term.h"
+#include "support/read_fault.h"
 
 #include <gmock/gmock.h>
 
@@ -53,41 +54,29 @@ TEST(saved_facts, the_reader_accepts_more_than_the_writer_writes) {
 }
 
 TEST(saved_facts, every_fault_has_its_code_and_position) {
-    struct {
-        std::string text;
-        int code;
-        std::size_t position;
-    } cases[] = {
-        {"int(40000)", 1401, 5},
-        {"values(1,x", 1402, 10},
-        {"values(1,1,x", 1403, 12},
-        {"values(1,1,\"open\\\nmark\")", 1403, 18},
-        {"values(1,1,\"å\",'ab'", 1404, 18},
-        {"values(1,1,\"\",'a',$[])", 1401, 21},
-        {"values(1,1,\"\",'a',[00])", 1410, 19},
-        {"group(mark)", 1405, 7},
-        {"group([int(1);", 1406, 14},
-        {"mark\n\nmark", 1407, 7},
-        {"mark\n  \nmark", 1407, 9},
-        {"int(1)garbage", 1413, 7},
-        {"mark\nint(1) mark", 1413, 14},
-        {"int(1)\t", 1413, 7},
-        {"group([]))", 1413, 10},
-        {"int (1)", 1407, 1},
-        {"group([mark ,mark])", 1407, 8},
-        {"int", 1408, 4},
-        {"int(1,2)", 1409, 6},
-    };
-    for (const auto& [text, code, position] : cases) {
-        try {
-            rewritten(text);
-            ADD_FAILURE() << text << " was read";
-        } catch (const rt_error& error) {
-            EXPECT_EQ(static_cast<int>(error.code()), code) << text;
-            EXPECT_EQ(error.position(), position) << text;
-            EXPECT_STRNE(error.what(), "Unknown error.");
-        }
-    }
+    test::expect_faults(
+        {
+            {"int(40000)", 1401, 5},
+            {"values(1,x", 1402, 10},
+            {"values(1,1,x", 1403, 12},
+            {"values(1,1,\"open\\\nmark\")", 1403, 18},
+            {"values(1,1,\"å\",'ab'", 1404, 18},
+            {"values(1,1,\"\",'a',$[])", 1401, 21},
+            {"values(1,1,\"\",'a',[00])", 1410, 19},
+            {"group(mark)", 1405, 7},
+            {"group([int(1);", 1406, 14},
+            {"mark\n\nmark", 1407, 7},
+            {"mark\n  \nmark", 1407, 9},
+            {"int(1)garbage", 1413, 7},
+            {"mark\nint(1) mark", 1413, 14},
+            {"int(1)\t", 1413, 7},
+            {"group([]))", 1413, 10},
+            {"int (1)", 1407, 1},
+            {"group([mark ,mark])", 1407, 8},
+            {"int", 1408, 4},
+            {"int(1,2)", 1409, 6},
+        },
+        [](const std::string& text) { rewritten(text); });
 }
 
 TEST(saved_facts, endless_nesting_is_a_fault) {

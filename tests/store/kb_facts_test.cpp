@@ -1,6 +1,7 @@
 #include "store/kb_terms.h"
 #include "store/strings.h"
 #include "store/value_texts.h"
+#include "support/read_fault.h"
 #include "support/test_store.h"
 
 #include <gmock/gmock.h>
@@ -67,29 +68,18 @@ TEST_F(store_test, a_state_fact_is_read_whole_and_dropped) {
     std::string deep = "session(";
     for (int i = 0; i < 100'000; ++i)
         deep += '[';
-    const struct {
-        std::string text;
-        int code;
-        std::size_t position;
-    } damaged[] = {
-        {"session(((garbage", 1407, 9},
-        {"res_str(\"p_change\"", 1409, 19},
-        {"environment(\"a\",\"b\")x", 1413, 21},
-        {"int_env(1 2)", 1409, 11},
-        {"rd_str_state(-)", 1402, 14},
-        {"kb_modified(", 1407, 13},
-        {deep, 1412, 2608},
-        {"evalue(\"a\",int(1),question) x", 1413, 29},
-    };
-    for (const auto& [text, code, position] : damaged) {
-        try {
-            read_kb_terms(text, [](kb_fact&&) {});
-            ADD_FAILURE() << text << " was read";
-        } catch (const rt_error& error) {
-            EXPECT_EQ(static_cast<int>(error.code()), code) << text;
-            EXPECT_EQ(error.position(), position) << text;
-        }
-    }
+    test::expect_faults(
+        {
+            {"session(((garbage", 1407, 9},
+            {"res_str(\"p_change\"", 1409, 19},
+            {"environment(\"a\",\"b\")x", 1413, 21},
+            {"int_env(1 2)", 1409, 11},
+            {"rd_str_state(-)", 1402, 14},
+            {"kb_modified(", 1407, 13},
+            {deep, 1412, 2608},
+            {"evalue(\"a\",int(1),question) x", 1413, 29},
+        },
+        [](const std::string& text) { read_kb_terms(text, [](kb_fact&&) {}); });
     EXPECT_THROW(std::ignore = read_value_terms("mem(\"curfname\",\"a.kb\")mem"), rt_error);
 }
 
