@@ -29,8 +29,8 @@ bool compatible_values(const kb_value& a, const kb_value& b) {
 }
 
 void report_type_error(knowledge store) {
-    store.report.error_box(store.config.msg_text("chck_kb") +
-                           store.config.msg_text("chck_typeerror"));
+    store.report.error_box(
+        rt_fill("%%", {store.config.msg_text("chck_kb"), store.config.msg_text("chck_typeerror")}));
 }
 
 std::optional<std::vector<kb_name>> category_options(const kb_facts& kb, std::string_view name) {

@@ -35,8 +35,8 @@ void delete_commands::delete_object(object_kind kind, std::string_view name) {
     if (ask_yes_no(config, question))
         remove(kind, *declared, rt_format("% %", config.msg_text(texts.kind), *declared));
     else
-        status_line::show_in_passing(config.msg_format(texts.question, "") +
-                                     config.msg_text("cancel"));
+        status_line::show_in_passing(
+            rt_fill("%%", {config.msg_format(texts.question, ""), config.msg_text("cancel")}));
 }
 
 void delete_commands::delete_title() {

@@ -73,8 +73,9 @@ std::optional<new_object> new_parameter_dialog(knowledge store, std::string_view
     if (!name || !line || *line >= type_templates.size())
         return std::nullopt;
     const auto& [type, text] = type_templates.at(*line);
-    return new_object{*name, config.msg_format("p_decl", *name, config.token_text({type})) +
-                                 config.msg_text(text)};
+    return new_object{*name,
+                      rt_fill("%%", {config.msg_format("p_decl", *name, config.token_text({type})),
+                                     config.msg_text(text)})};
 }
 
 std::optional<new_object> new_section_dialog(knowledge store) {

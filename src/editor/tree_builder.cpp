@@ -184,8 +184,8 @@ std::optional<tp_tree_node> build_tree(knowledge store, object_kind kind, const 
 
     if (!builder.findings().empty()) {
         const msg_key heading = of_sections ? msg_key("chck_sect_err") : msg_key("chck_tree_parm");
-        store.report.msg_box(store.config.msg_text("chck_kb") + store.config.msg_text(heading) +
-                             builder.findings());
+        store.report.msg_box(rt_fill("%%%", {store.config.msg_text("chck_kb"),
+                                             store.config.msg_text(heading), builder.findings()}));
     }
     return tree;
 }

@@ -23,14 +23,14 @@ public:
 
     template <class Value>
     maybe_text operator()(const rule::if_<Value>& used) const {
-        return by("cons2_rfolwrule", used) + " " + store_.config.msg_text("cons2_rif") +
-               written(used.condition);
+        return rt_fill("% %%", {by("cons2_rfolwrule", used), store_.config.msg_text("cons2_rif"),
+                                written(used.condition)});
     }
 
 private:
     template <class Rule>
     std::string by(msg_key opening, const Rule& used) const {
-        return store_.config.msg_text(opening) + written(used.value);
+        return rt_fill("%%", {store_.config.msg_text(opening), written(used.value)});
     }
 
     std::string written(const expr& value) const { return expr_text(store_, value); }
@@ -72,8 +72,9 @@ maybe_text how_source_text(const knowledge& store, const evalue& value) {
         return std::nullopt;
     if (const auto* derived = std::get_if<source::rule>(&value.source))
         return how_rule_text(store, *parameter, derived->number);
-    return config.msg_text("cons2_rule1") +
-           question_text(store.kb, config, quoted_text(store, parameter->question), value.name);
+    return rt_fill("%%", {config.msg_text("cons2_rule1"),
+                          question_text(store.kb, config, quoted_text(store, parameter->question),
+                                        value.name)});
 }
 
 } // namespace
@@ -84,8 +85,9 @@ std::optional<std::string> how_text(const knowledge& store, std::string_view nam
     if (!source)
         return std::nullopt;
     const config_facts& config = store.config;
-    return config.msg_text("cons_parm") + " " + value->name + config.msg_text("cons2_gotvalue") +
-           param_value_text(store.kb, config, name) + *source;
+    return rt_fill("% %%%%",
+                   {config.msg_text("cons_parm"), value->name, config.msg_text("cons2_gotvalue"),
+                    param_value_text(store.kb, config, name), *source});
 }
 
 } // namespace zolt

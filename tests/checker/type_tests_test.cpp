@@ -37,6 +37,13 @@ TEST_F(type_tests_test, a_value_that_does_not_fit_its_parameter_is_reported) {
     }
 }
 
+TEST_F(type_tests_test, the_texts_of_a_type_error_are_missed_in_the_order_of_the_message) {
+    drop_texts({"chck_kb", "chck_typeerror"});
+    report_type_error(store());
+    EXPECT_THAT(take_boxes(), ElementsAre("ZOLT: Missing symbol in chck_kb:",
+                                          "ZOLT: Missing symbol in chck_typeerror:", "ZOLT: "));
+}
+
 TEST_F(type_tests_test, only_values_of_one_type_can_be_compared) {
     EXPECT_TRUE(compatible_values(integer, 2.5));
     EXPECT_TRUE(compatible_values("a", "b"));

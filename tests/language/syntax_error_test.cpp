@@ -167,13 +167,7 @@ TEST_F(syntax_error_test, in_options_and_rules) {
 // clang-format on
 
 TEST_F(syntax_error_test, missing_texts_are_noticed_in_the_order_of_the_message) {
-    std::string defaults(config_facts::default_text());
-    for (const std::string_view row : {"txt1(\"pars_s\",", "txt1(\"pars_illexpect\","}) {
-        const std::size_t start = defaults.find(row);
-        ASSERT_NE(start, std::string::npos);
-        defaults.erase(start, defaults.find('\n', start) + 1 - start);
-    }
-    config.load(defaults);
+    drop_texts({"pars_s", "pars_illexpect"});
 
     const auto result = parse_object(kb, config, object_kind::section, "no section");
     ASSERT_TRUE(std::holds_alternative<parse_error>(result));

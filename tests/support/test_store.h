@@ -20,6 +20,17 @@ struct test_store : box_display {
     knowledge store() { return {kb, config, report}; }
     std::vector<std::string> take_boxes() { return std::exchange(boxes, {}); }
 
+    /// Loads the built-in texts without those of the keys.
+    void drop_texts(std::initializer_list<std::string_view> keys) {
+        std::string defaults(config_facts::default_text());
+        for (const std::string_view key : keys) {
+            const std::size_t start = defaults.find(rt_format("txt1(\"%\",", key));
+            if (start != std::string::npos)
+                defaults.erase(start, defaults.find('\n', start) + 1 - start);
+        }
+        config.load(defaults);
+    }
+
     void info_box(std::string_view caption, std::string_view text) override {
         boxes.push_back(rt_format("%: %", caption, text));
     }

@@ -48,7 +48,8 @@ struct rt_nocase_equal {
 std::string_view rt_str_next_token(std::string_view& text);
 
 /// Fills the "%" placeholders from left to right. Surplus values are dropped and surplus
-/// placeholders stay, since the user's definition file may have any number of them.
+/// placeholders stay, since the user's definition file may have any number of them. The values of a
+/// braced list are worked out in order, so texts looked up for it report what they lack in order.
 std::string rt_fill(std::string_view format, std::initializer_list<std::string_view> values);
 
 /// `rt_fill` for texts and whole numbers.
