@@ -14,18 +14,9 @@ namespace {
 
 constexpr std::string_view value_line_break = "\r\n";
 
-// The first operand may have parameters of its own to derive. Meanwhile the lookup of a parameter
-// that comes next goes ahead.
-maybe_value value_before(turn& run, const expr& first, const expr& next) {
-    const auto* reference = next.as<ex::c_var>();
-    if (!reference)
-        return eval_expr(run, first);
-    const auto ahead = look_ahead(run, reference->name);
-    return eval_expr(run, first);
-}
-
 maybe_value operands_value(turn& run, const expr& left, token operation, const expr& right) {
-    const maybe_value a = value_before(run, left, right);
+    // The left operand may have parameters of its own to derive.
+    const maybe_value a = looking_ahead(run, right, [&] { return eval_expr(run, left); });
     if (!a)
         return std::nullopt;
     const maybe_value b = eval_expr(run, right);

@@ -3,6 +3,19 @@
 namespace zolt {
 namespace {
 
+void prefetch_operands(const expr& expression) {
+    std::visit(
+        [](const auto& node) {
+            if constexpr (requires { node.left; })
+                rt_prefetch(&*node.left);
+            if constexpr (requires { node.right; })
+                rt_prefetch(&*node.right);
+            if constexpr (requires { node.operand; })
+                rt_prefetch(&*node.operand);
+        },
+        expression.node);
+}
+
 void prefetch_rule_operands(const rule_item& rule) {
     std::visit(
         [](const auto& held) {
@@ -25,24 +38,16 @@ std::span<const rule_item> expression_rules(const par_def& definition) {
     return {};
 }
 
-} // namespace
-
-void prefetch_operands(const expr& expression) {
-    std::visit(
-        [](const auto& node) {
-            if constexpr (requires { node.left; })
-                rt_prefetch(&*node.left);
-            if constexpr (requires { node.right; })
-                rt_prefetch(&*node.right);
-            if constexpr (requires { node.operand; })
-                rt_prefetch(&*node.operand);
-        },
-        expression.node);
-}
-
 void prefetch_rules(const par_def& definition) {
     for (const rule_item& rule : expression_rules(definition))
         prefetch_rule_operands(rule);
+}
+
+} // namespace
+
+void prefetch_rules(turn& run, const par_def& definition) {
+    prefetch_rules(definition);
+    advance_lookahead(run);
 }
 
 void start_lookahead(turn& run, const kb_name& name) {

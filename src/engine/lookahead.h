@@ -8,25 +8,34 @@
 
 namespace zolt {
 
-/// Starts to load the operands of an expression.
-void prefetch_operands(const expr& expression);
-
-/// Starts to load the rules of a parameter and the operands of each: they lie apart in memory, and
-/// all of them are read as soon as the first rule is evaluated.
-void prefetch_rules(const par_def& definition);
-
-/// Starts the lookup of a parameter whose value is looked for only once the work before it is
-/// done, such as the right operand of an operator.
+/// What the two calls below do first and last: a lookahead starts, and the latest one takes a step.
+/// Each step reads what the one before has loaded, so the steps are spread over the work between.
 void start_lookahead(turn& run, const kb_name& name);
-
-/// Takes the latest lookahead one step further. Each step reads what the one before has loaded,
-/// so the steps are spread over the work that comes first.
 void advance_lookahead(turn& run);
 
-/// Keeps a lookahead while the result lives.
-[[nodiscard]] inline auto look_ahead(turn& run, const kb_name& name) {
-    start_lookahead(run, name);
-    return scope_exit([&run] { run.lookaheads.pop_back(); });
+/// Does the work that comes before `next` is evaluated, such as the left operand of an operator.
+/// Meanwhile the lookup of the parameter that `next` names, if it names one, goes ahead in steps.
+template <class Work>
+auto looking_ahead(turn& run, const expr& next, Work work) {
+    const auto* reference = next.as<ex::c_var>();
+    if (!reference)
+        return work();
+    start_lookahead(run, reference->name);
+    const auto done = scope_exit([&run] { run.lookaheads.pop_back(); });
+    return work();
 }
+
+/// While the result lives, the value of a parameter is being found. Its definition, which is needed
+/// when there is no value, starts to load along with the value; when it is found, the latest
+/// lookahead takes a step.
+[[nodiscard]] inline auto prefetch_lookup(turn& run, const name_key& key) {
+    run.state.kb.parameters.prefetch(key);
+    return scope_exit([&run] { advance_lookahead(run); });
+}
+
+/// The rules of a parameter are about to be tried: they start to load with their operands, which
+/// lie apart in memory and are all read as soon as the first rule is evaluated. The latest
+/// lookahead takes a step.
+void prefetch_rules(turn& run, const par_def& definition);
 
 } // namespace zolt

@@ -81,10 +81,8 @@ const evalue& store_value(turn& run, const vars& parameter, kb_value&& value, st
 template <class Rule>
 rules_outcome try_rules(turn& run, const vars& parameter, std::span<const Rule> rules) {
     const auto goal = run.pursue([&] { return why::parm{parameter.name}; });
-    advance_lookahead(run);
     for (std::size_t i = 0; i < rules.size(); ++i) {
         maybe_value result = rule_result(run, rules[i]);
-        advance_lookahead(run);
         if (run.stop_pending())
             return {};
         // Once a rule has not applied, the user is asked rather than left without a value.
@@ -113,7 +111,7 @@ const evalue* value_from_definition(turn& run, const name_key& name) {
     const auto level = run.nest(nesting::parameter);
     if (run.stop_pending())
         return nullptr;
-    prefetch_rules(parameter->definition);
+    prefetch_rules(run, parameter->definition);
     const rules_outcome outcome = std::visit(
         [&](const auto& definition) { return try_rules(run, *parameter, rules_of(definition)); },
         parameter->definition);
@@ -129,8 +127,7 @@ maybe_value find_value(turn& run, const kb_name& name) {
         return std::nullopt;
     run.state.facts.cur_vid = name;
     const name_key key(name);
-    // Without a value, the definition is needed: both lookups start together.
-    run.state.kb.parameters.prefetch(key);
+    const auto ahead = prefetch_lookup(run, key);
     const evalue* stored = run.state.kb.values.find(key);
     if (!stored)
         stored = value_from_definition(run, key);
