@@ -141,7 +141,7 @@ TEST_F(kb_files_test, a_file_that_cannot_be_read_is_named_in_a_box) {
         {"title(\"Rain\")\rvars(\"\",\"a\",\"A\",[],[],fact,fact([]),\"\")\r"
          "section(\"\",\"start\",[])\rparagraph(\"start\",1,c_bool(true,0),[exit])\r",
          "Pos:14 "},
-        {"title(\"A\")garbage\r\n", "Pos:11 "},
+        {"title(\"A\")title(\"B\")\r\n", "Pos:11 "},
     };
     for (const auto& [bytes, position] : one_line) {
         dir.write("one.kb", bytes);
@@ -149,6 +149,12 @@ TEST_F(kb_files_test, a_file_that_cannot_be_read_is_named_in_a_box) {
         EXPECT_THAT(take_boxes(),
                     ElementsAre(AllOf(HasSubstr("Errorcode:1413"), HasSubstr(position))));
         EXPECT_FALSE(kb.kb_not_empty());
+    }
+    // What follows a fact is read past when it begins no other.
+    for (const std::string_view rest : {"garbage", "\t", " % mine"}) {
+        dir.write("one.kb", "title(\"A\")" + std::string(rest) + "\r\n");
+        EXPECT_TRUE(open("one.kb")) << rest;
+        EXPECT_EQ(kb.title, "A");
     }
 
     EXPECT_FALSE(open("missing.kbt"));

@@ -53,6 +53,12 @@ TEST(saved_facts, the_reader_accepts_more_than_the_writer_writes) {
               "\n");
 }
 
+TEST(saved_facts, the_rest_of_a_line_is_ignored_unless_another_fact_begins_there) {
+    EXPECT_EQ(
+        rewritten("int(1)garbage\nint(2)\t\nint(3) % mine (a note)\ngroup([]))\nint(4) 2(x)\n"),
+        "int(1)\nint(2)\nint(3)\ngroup([])\nint(4)\n");
+}
+
 TEST(saved_facts, every_fault_has_its_code_and_position) {
     test::expect_faults(
         {
@@ -67,10 +73,9 @@ TEST(saved_facts, every_fault_has_its_code_and_position) {
             {"group([int(1);", 1406, 14},
             {"mark\n\nmark", 1407, 7},
             {"mark\n  \nmark", 1407, 9},
-            {"int(1)garbage", 1413, 7},
-            {"mark\nint(1) mark", 1413, 14},
-            {"int(1)\t", 1413, 7},
-            {"group([]))", 1413, 10},
+            {"int(1)int(2)", 1413, 7},
+            {"mark\nint(1) \t values(", 1413, 16},
+            {"group([])_x(", 1413, 10},
             {"int (1)", 1407, 1},
             {"group([mark ,mark])", 1407, 8},
             {"int", 1408, 4},

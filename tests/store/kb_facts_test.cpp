@@ -72,15 +72,15 @@ TEST_F(store_test, a_state_fact_is_read_whole_and_dropped) {
         {
             {"session(((garbage", 1407, 9},
             {"res_str(\"p_change\"", 1409, 19},
-            {"environment(\"a\",\"b\")x", 1413, 21},
+            {"environment(\"a\",\"b\")x(", 1413, 21},
             {"int_env(1 2)", 1409, 11},
             {"rd_str_state(-)", 1402, 14},
             {"kb_modified(", 1407, 13},
             {deep, 1412, 2608},
-            {"evalue(\"a\",int(1),question) x", 1413, 29},
+            {"evalue(\"a\",int(1),question)\tvars(", 1413, 29},
         },
         [](const std::string& text) { read_kb_terms(text, [](kb_fact&&) {}); });
-    EXPECT_THROW(std::ignore = read_value_terms("mem(\"curfname\",\"a.kb\")mem"), rt_error);
+    EXPECT_THROW(std::ignore = read_value_terms("mem(\"curfname\",\"a.kb\")mem("), rt_error);
 }
 
 TEST_F(store_test, texts_show_values_whatever_the_letter_case) {

@@ -23,7 +23,7 @@ enum class rt_code {
     field_end_expected = 1409,
     block_expected = 1410,
     nested_too_deeply = 1412,
-    line_end_expected = 1413,
+    fact_follows = 1413,
 
     window_gone = 6000,
     bad_picture = 6010,

@@ -17,6 +17,17 @@ std::size_t length_before(std::string_view text) {
     return static_cast<std::size_t>(mark - text.begin());
 }
 
+bool is_name_character(char c) {
+    return c == '_' || rt_is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The names of alternatives begin with a letter or an underscore, as the writer gives them.
+bool starts_record(std::string_view text) {
+    const std::size_t name = length_before<'('>(text);
+    return name > 0 && name < text.size() && !rt_is_digit(text.front()) &&
+           std::ranges::all_of(text.substr(0, name), is_name_character);
+}
+
 } // namespace
 
 void rt_write_string(std::string& out, std::string_view text) {
@@ -65,9 +76,10 @@ bool rt_term_scanner::next_line() {
 }
 
 void rt_term_scanner::end_line() {
-    skip_blanks();
-    if (!line_.empty())
-        fault(rt_code::line_end_expected);
+    line_.remove_prefix(std::min(line_.find_first_not_of(" \t"), line_.size()));
+    if (starts_record(line_))
+        fault(rt_code::fact_follows);
+    line_ = {};
 }
 
 std::string rt_term_scanner::read_string() {
@@ -162,9 +174,6 @@ void rt_term_scanner::skip_term() {
         skip_number();
     } else {
         const std::string_view name = peek_name();
-        const auto is_name_character = [](char c) {
-            return c == '_' || rt_is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        };
         if (name.empty() || !std::ranges::all_of(name, is_name_character))
             fault(rt_code::unknown_name);
         if (!line_.substr(name.size()).starts_with('(')) {

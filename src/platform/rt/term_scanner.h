@@ -32,7 +32,8 @@ public:
     /// the text.
     [[nodiscard]] bool next_line();
 
-    /// A fact stands alone on its line: anything but blanks after it is a fault.
+    /// Passes over the rest of the line, which a note may fill. Another fact there is a fault:
+    /// facts run together, as in a file whose lines end in bare carriage returns, would be lost.
     void end_line();
 
     std::string read_string();
