@@ -49,6 +49,21 @@ TEST_F(config_test, a_damaged_definition_file_is_reported_and_left_alone) {
     EXPECT_EQ(dir.read("daruzar.edi"), damaged);
 }
 
+TEST_F(config_test, a_definition_file_without_a_fact_is_taken_for_a_missing_one) {
+    for (const std::string_view blank : {"", "\r\n  \r\n\t\r\n"}) {
+        dir.write("daruzar.edi", blank);
+        EXPECT_EQ(load(), defaults_loaded);
+        EXPECT_EQ(config.msg_text("init_stat"), "Ready");
+        EXPECT_EQ(std::ranges::count(dir.read("daruzar.edi"), '\n'), 366);
+        EXPECT_THAT(boxes, IsEmpty());
+    }
+
+    // A note after a fact is the user's own, and is read past.
+    dir.write("daruzar.edi", "txt1(\"init_stat\",\"Klar\")\t% mine\r\n");
+    EXPECT_EQ(load(), "\n");
+    EXPECT_EQ(config.msg_text("init_stat"), "Klar");
+}
+
 TEST_F(config_test, a_definition_file_that_cannot_be_written_is_reported) {
     const test::full_disk disk(100);
     EXPECT_EQ(load(), defaults_loaded);
