@@ -124,6 +124,19 @@ std::string_view line_break_of(text_form form) {
     return form == text_form::value ? value_line_break : "\n";
 }
 
+// A value's line breaks count as those written in the text itself. One that a text rule made holds
+// its carriage return already, which must not be doubled when the value is passed on.
+std::string with_line_breaks(std::string_view text, std::string_view line_break) {
+    std::string result;
+    for (std::size_t end = 0; (end = text.find('\n')) != std::string_view::npos;) {
+        result.append(text.substr(0, text.substr(0, end).ends_with('\r') ? end - 1 : end));
+        result.append(line_break);
+        text.remove_prefix(end + 1);
+    }
+    result += text;
+    return result;
+}
+
 // The parts that need nothing evaluated.
 std::optional<std::string> fixed_text(const expr& part, text_form form) {
     const std::string_view line_break = line_break_of(form);
@@ -147,8 +160,7 @@ std::optional<std::string> part_text(turn& run, const expr& part, text_form form
         return std::nullopt;
     if (reference && form == text_form::display)
         return param_value_text(run.state.kb, run.state.config, reference->name);
-    // A value's line breaks count as those written in the text itself.
-    return replace_char(value_text(run.state.config, *value), '\n', line_break_of(form));
+    return with_line_breaks(value_text(run.state.config, *value), line_break_of(form));
 }
 
 } // namespace

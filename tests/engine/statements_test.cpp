@@ -58,15 +58,20 @@ section start
 assign note := 'a
 b'
 advice 'From a value ' strlen(echo) ', written ' strlen(written) ', joined ' strlen(joined)
+if again = joined and twice = joined
+advice 'Passed on ' strlen(again) ' and ' strlen(twice)
 parameter note type text
 parameter echo type text rules note.
 parameter written type text rules 'a
 b'.
 parameter joined type text rules 'a' & 'b'.
+parameter again type text rules joined.
+parameter twice type text rules again.
 )");
     EXPECT_TRANSCRIPT(session, R"(
         > begin
         advice: From a value 4, written 4, joined 4
+        advice: Passed on 4 and 4
     )");
 }
 
