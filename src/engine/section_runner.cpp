@@ -45,11 +45,6 @@ void section_runner::run_section(const kb_name& name, const place* caller) {
             state_.facts.section = name;
         paragraph_record& record = records[static_cast<std::size_t>(here.paragraph++)];
         here.record = &record;
-        // A question asked for the condition or for one of the actions is asked for the statement.
-        const auto purpose = run_.pursue([&name, number = here.paragraph] {
-            return why::nextnode{name, number};
-        });
-
         if (!record.applies && !record_condition(here, next.condition))
             break;
         if (record.applies != true)
@@ -75,7 +70,15 @@ std::vector<paragraph_record>& section_runner::records_of(const kb_name& name,
     return records;
 }
 
+// A question asked for the condition, or for an action, is asked for the statement.
+auto section_runner::pursue_statement(const place& here, std::size_t action) {
+    return run_.pursue([&here, action] {
+        return why::nextnode{here.section, here.paragraph, action};
+    });
+}
+
 bool section_runner::record_condition(const place& here, const expr& condition) {
+    const auto purpose = pursue_statement(here, 0);
     const auto goal = run_.pursue([&] { return why::cond{condition}; });
     const maybe_value value = eval_expr(run_, condition);
     if (value)
@@ -88,6 +91,7 @@ section_runner::paragraph_end section_runner::run_actions(const place& here,
     std::size_t& done = here.record->statements_done;
     while (done < actions.size()) {
         const std::size_t next = done;
+        const auto purpose = pursue_statement(here, next);
         const bool completed = std::visit(
             [&](const auto& statement) { return exec_action(here, statement); }, actions[next]);
         if (!completed || run_.stop_pending())

@@ -27,6 +27,7 @@ private:
 
     void run_section(const kb_name& name, const place* caller);
     std::vector<paragraph_record>& records_of(const kb_name& name, const place* caller);
+    auto pursue_statement(const place& here, std::size_t action);
     [[nodiscard]] bool record_condition(const place& here, const expr& condition);
     paragraph_end run_actions(const place& here, const action_list& actions);
 

@@ -12,10 +12,12 @@ namespace zolt {
 /// The goals that the engine can be working on.
 namespace why {
 
-/// Whether a paragraph applies.
+/// A paragraph: whether it applies, while its condition is tested, then each of its actions.
 struct nextnode {
     kb_name section;
     stmt_no paragraph = 0;
+    /// The action that runs; the first one while the condition is tested.
+    std::size_t action = 0;
     bool operator==(const nextnode&) const = default;
 };
 

@@ -48,9 +48,12 @@ public:
                expr_text(store_, goal.value);
     }
 
+    // Worded by the action that runs, so that the sentence is true also after the first.
     std::string operator()(const why::nextnode& goal) const {
-        const paragraph* tested = find_paragraph(store_.kb, goal.section, goal.paragraph);
-        return tested && !tested->actions.empty() ? std::visit(*this, tested->actions.front()) : "";
+        const paragraph* running = find_paragraph(store_.kb, goal.section, goal.paragraph);
+        return running && goal.action < running->actions.size()
+                   ? std::visit(*this, running->actions[goal.action])
+                   : "";
     }
 
     std::string operator()(const act::display& statement) const { return showing(statement.text); }

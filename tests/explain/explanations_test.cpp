@@ -183,6 +183,53 @@ parameter colour : 'the light' type category options red green.
     )");
 }
 
+// While a later action of a statement runs, its sentence words that action, not the first.
+TEST(explanations, why_words_the_action_of_a_statement_that_runs) {
+    explained session(R"(
+section start
+if a (advice 'first', do s2)
+(advice 'Welcome', assign n := n + 1)
+section s2 : 'second'
+if b advice 'x2'
+parameter a type boolean
+parameter b type boolean
+parameter n type number
+)");
+    EXPECT_TRANSCRIPT(session, R"(
+        > begin
+        question: Is it true that  a? [Yes/No]
+        > why
+        Why was the question being asked ?:
+        | The objective is to find out whether a
+        | This is necessary to evaluate the condition
+        | a
+        | which is necessary to show the text
+        | first
+        > answer Yes
+        advice: first
+        question: Is it true that  b? [Yes/No]
+        > why
+        Why was the question being asked ?:
+        | The objective is to find out whether b
+        | This is necessary to evaluate the condition
+        | b
+        | which is necessary to show the text
+        | x2
+        | which is necessary to refer the section
+        | s2(second)
+        > answer No
+        advice: Welcome
+        question: What is the value of  n?
+        > why
+        Why was the question being asked ?:
+        | The objective is to establish the value of n
+        | To assign a value to the parameter:
+        | n
+        | evaluated from the following expression:
+        | n+1
+    )");
+}
+
 TEST(explanations, why_names_an_assignment_and_a_text) {
     explained session(R"(
 section start
