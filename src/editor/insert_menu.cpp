@@ -8,8 +8,8 @@ namespace {
 
 std::optional<std::string> choose_template(const config_facts& config, msg_key caption,
                                            msg_key templates) {
-    return choose_from_list(config.msg_text(caption), "",
-                            split_at_semicolon(config.msg_text(templates)));
+    const std::string& title = config.msg_text(caption);
+    return choose_from_list(title, "", split_at_semicolon(config.msg_text(templates)));
 }
 
 std::optional<std::string> choose_quoted_file(const config_facts& config) {

@@ -98,9 +98,9 @@ bool range_check(const knowledge& store, const kb_value& number, const legal_ran
     if (low && high && low <= value_to_real(number) && value_to_real(number) <= high)
         return true;
     const config_facts& config = store.config;
-    store.report.msg_box(rt_format("% % % %", config.msg_text("cons_within"),
-                                   value_text(config, range.low), config.msg_text("cons_to"),
-                                   value_text(config, range.high)));
+    store.report.msg_box(
+        rt_fill("% % % %", {config.msg_text("cons_within"), value_text(config, range.low),
+                            config.msg_text("cons_to"), value_text(config, range.high)}));
     return false;
 }
 

@@ -21,8 +21,8 @@ void turn::show_advice(const advice_parts& parts, advice_mode mode) {
 }
 
 void turn::report_undefined(msg_key what, std::string_view name) const {
-    state.report.error_box(rt_format("% %\n%", state.config.msg_text(what), name,
-                                     state.config.msg_text("cons_inferfail")));
+    state.report.error_box(rt_fill(
+        "% %\n%", {state.config.msg_text(what), name, state.config.msg_text("cons_inferfail")}));
 }
 
 void turn::report_cycle() {

@@ -19,9 +19,12 @@ void explanations::explain_question() const {
 }
 
 void explanations::why_question() const {
-    if (const vars* asked = asked_parameter())
-        show_assembled(store_.config.msg_text("whyquest"),
-                       why_question_text(store_, *asked, engine_.get_p_list()));
+    const vars* asked = asked_parameter();
+    if (!asked)
+        return;
+    // The text first, then its caption, as for the other explanations.
+    const std::string text = why_question_text(store_, *asked, engine_.get_p_list());
+    show_assembled(store_.config.msg_text("whyquest"), text);
 }
 
 void explanations::show_current_param() const {
@@ -33,12 +36,14 @@ void explanations::show_current_param() const {
 
 void explanations::why_advice() const {
     const sect_trace& trace = engine_.get_s_list();
-    if (trace.empty())
+    if (trace.empty()) {
         store_.report.msg_box_key("cons2_curstartsect");
-    else if (always_applies(store_.kb, trace))
+    } else if (always_applies(store_.kb, trace)) {
         store_.report.msg_box_key("cons2_always");
-    else
-        show_assembled(store_.config.msg_text("whyadv"), trace_reasons(store_, trace));
+    } else {
+        const std::string text = trace_reasons(store_, trace);
+        show_assembled(store_.config.msg_text("whyadv"), text);
+    }
 }
 
 void explanations::how_value_obtained(std::string_view parameter) const {

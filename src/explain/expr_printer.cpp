@@ -79,9 +79,9 @@ public:
     void operator()(const ex::not_& node) { after(word("not_"), *node.operand, is_junction); }
     void operator()(const ex::monmin& node) { after("-", *node.operand, is_sum_or_looser); }
 
-    void operator()(const ex::or_& node) { infix(node, never, word("or_"), never); }
+    void operator()(const ex::or_& node) { infix(node, never, msg_key("or_"), never); }
     void operator()(const ex::and_& node) {
-        infix(node, is_disjunction, word("and_"), is_disjunction);
+        infix(node, is_disjunction, msg_key("and_"), is_disjunction);
     }
     void operator()(const ex::plus& node) { infix(node, is_logical, "+", is_logical); }
     void operator()(const ex::minus& node) { infix(node, is_logical, "-", is_sum_or_looser); }
@@ -96,7 +96,7 @@ public:
             print(*node.left);
             text_.append(word("cons2_eq")).append(option->value);
         } else {
-            infix(node, is_logical, store_.config.token_text(node.relation), is_logical);
+            infix(node, is_logical, node.relation, is_logical);
         }
     }
 
@@ -112,11 +112,17 @@ private:
         text_ += bracketed ? ")" : "";
     }
 
-    template <class Node>
-    void infix(const Node& node, bracket_rule left, std::string_view sign, bracket_rule right) {
+    // A sign that the table names is looked up once the left operand is written, so that what the
+    // table lacks is noticed in the order of the expression.
+    template <class Node, class Sign>
+    void infix(const Node& node, bracket_rule left, const Sign& sign, bracket_rule right) {
         after("", *node.left, left);
-        after(sign, *node.right, right);
+        after(sign_text(sign), *node.right, right);
     }
+
+    static std::string_view sign_text(const char* sign) { return sign; }
+    std::string_view sign_text(msg_key key) const { return word(key); }
+    std::string_view sign_text(token relation) const { return store_.config.token_text(relation); }
 
     const knowledge& store_;
     std::string& text_;

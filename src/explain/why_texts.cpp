@@ -23,7 +23,7 @@ public:
     explicit sentence_of(const knowledge& store) : store_(store) {}
 
     std::string operator()(const why::cond& goal) const {
-        return words("wrex_cond") + expr_text(store_, goal.condition);
+        return rt_fill("%%", {words("wrex_cond"), expr_text(store_, goal.condition)});
     }
 
     std::string operator()(const why::parm& goal) const {
@@ -38,14 +38,14 @@ public:
     }
 
     std::string operator()(const why::exp& goal) const {
-        return words("wrex_exp") + expr_text(store_, goal.value);
+        return rt_fill("%%", {words("wrex_exp"), expr_text(store_, goal.value)});
     }
 
     std::string operator()(const why::phrase& goal) const { return showing(goal.text); }
 
     std::string operator()(const why::assign& goal) const {
-        return words("wrex_ass1") + goal.parameter + words("wrex_ass2") +
-               expr_text(store_, goal.value);
+        return rt_fill("%%%%", {words("wrex_ass1"), goal.parameter, words("wrex_ass2"),
+                                expr_text(store_, goal.value)});
     }
 
     // Worded by the action that runs, so that the sentence is true also after the first.
@@ -72,7 +72,7 @@ public:
 
     std::string operator()(const act::call& statement) const {
         const expr call{ex::c_func{statement.procedure, statement.position, statement.arguments}};
-        return words("wrex_nextcall") + expr_text(store_, call);
+        return rt_fill("%%", {words("wrex_nextcall"), expr_text(store_, call)});
     }
 
     std::string operator()(const act::quit&) const { return words("wrex_nextquit"); }
@@ -92,7 +92,7 @@ private:
     }
 
     std::string showing(const expr_list& text) const {
-        return words("wrex_nextdisplay") + quoted_text(store_, text);
+        return rt_fill("%%", {words("wrex_nextdisplay"), quoted_text(store_, text)});
     }
 
     const knowledge& store_;
@@ -166,7 +166,7 @@ std::string trace_reasons(const knowledge& store, const sect_trace& trace) {
     const config_facts& config = store.config;
     const reason& advice = reasons.front();
     const std::string opening =
-        advice ? config.msg_text("cons2_cause_adv") + expr_text(store, *advice) + "\n"
+        advice ? rt_fill("%%\n", {config.msg_text("cons2_cause_adv"), expr_text(store, *advice)})
                : config.msg_text("cons2_always2");
     return opening + call_reasons(store, std::span(reasons).subspan(1));
 }

@@ -75,6 +75,34 @@ parameter twice type text rules again.
     )");
 }
 
+TEST(statements, the_texts_of_a_report_are_missed_in_the_order_they_stand) {
+    transcript session(R"(
+section start
+call showpic(true)
+do nowhere
+advice n
+parameter n type number range 1 5
+)");
+    session.drop_texts(
+        {"proc_error", "true", "chck_sectudef", "cons_inferfail", "cons_within", "cons_to"});
+    EXPECT_TRANSCRIPT(session, R"(
+        > begin
+        box ZOLT: Missing symbol in proc_error:
+        box ZOLT: Missing symbol in true:
+        box Error:
+        | showpic()
+        box ZOLT: Missing symbol in chck_sectudef:
+        box ZOLT: Missing symbol in cons_inferfail:
+        box ZOLT:  nowhere
+        |
+        question: What is the value of  n?
+        > answer 7
+        box ZOLT: Missing symbol in cons_within:
+        box ZOLT: Missing symbol in cons_to:
+        box ZOLT:  1  5
+    )");
+}
+
 // The paragraphs after a call are known by the call that led to their section, so the next run
 // finds them done although it passes over the call.
 TEST(statements, what_follows_a_call_is_not_done_again) {

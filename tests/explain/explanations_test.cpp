@@ -253,6 +253,35 @@ parameter thing type text
     )");
 }
 
+TEST(explanations, the_texts_of_why_are_missed_in_the_order_they_stand) {
+    explained session(R"(
+section start
+if colour = 'red' and true assign n := n + 1
+parameter n type number
+parameter colour type text
+)");
+    session.drop_texts({"wrex_ass1", "wrex_ass2", "whyquest", "cons2_eq", "and_", "wrex_cond"});
+    EXPECT_TRANSCRIPT(session, R"(
+        > begin
+        question: What is the value of  colour?
+        > why
+        box ZOLT: Missing symbol in wrex_cond:
+        box ZOLT: Missing symbol in cons2_eq:
+        box ZOLT: Missing symbol in and_:
+        box ZOLT: Missing symbol in whyquest:
+        :
+        | The objective is to establish the value of colourcolourred true
+        > answer red
+        question: What is the value of  n?
+        > why
+        box ZOLT: Missing symbol in wrex_ass1:
+        box ZOLT: Missing symbol in wrex_ass2:
+        box ZOLT: Missing symbol in whyquest:
+        :
+        | The objective is to establish the value of nnn+1
+    )");
+}
+
 TEST(explanations, why_on_an_advice_gives_its_condition_and_those_of_the_calls_that_led_to_it) {
     explained session(R"(
 section start

@@ -234,6 +234,15 @@ INSTANTIATE_TEST_SUITE_P(a, editors_before,
                          testing::Values("Consult/Check Knowledge Base",
                                          "Consult/Begin Consultation"));
 
+TEST_F(editors, the_texts_of_an_insert_list_are_missed_in_the_order_they_are_shown) {
+    dir.write("daruzar.edi", test::texts_without({"ins_act", "actlist"}));
+    define("section Start exit");
+    edit("Section", "Start");
+    user.menu("Edit/Insert/Action Name");
+    EXPECT_EQ(answer("OK"), "ZOLT: Missing symbol in ins_act:");
+    EXPECT_EQ(answer("OK"), "ZOLT: Missing symbol in actlist:");
+}
+
 TEST_F(editors, the_insert_commands_put_their_choice_at_the_caret) {
     define("parameter Age type number\nsection Start exit");
     edit("Section", "Start");
