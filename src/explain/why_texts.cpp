@@ -20,7 +20,11 @@ bool is_unconditional(const paragraph& statement) {
 /// Words a goal or a statement; one without a sentence gives the empty text.
 class sentence_of {
 public:
-    explicit sentence_of(const knowledge& store) : store_(store) {}
+    /// `entered` is the section of the statement that runs further in, if any. A `do_section_of`
+    /// statement around it has entered that section, since a question is asked inside a section
+    /// only while one of its statements runs.
+    sentence_of(const knowledge& store, const kb_name* entered)
+        : store_(store), entered_(entered) {}
 
     std::string operator()(const why::cond& goal) const {
         return rt_fill("%%", {words("wrex_cond"), expr_text(store_, goal.condition)});
@@ -62,10 +66,14 @@ public:
         return referring(statement.section);
     }
 
-    // Once the parameter has a value, the statement refers the section that the value names.
+    // Once it has entered a section, the statement is named by that one, which its parameter may no
+    // longer name. Before, while its condition is tested, by the one that the value names, if any.
     std::string operator()(const act::refer_par& statement) const {
-        const evalue* chosen = store_.kb.values.find(statement.parameter);
-        const auto* name = chosen ? std::get_if<std::string>(&chosen->value) : nullptr;
+        const kb_name* name = entered_;
+        if (!name) {
+            const evalue* chosen = store_.kb.values.find(statement.parameter);
+            name = chosen ? std::get_if<std::string>(&chosen->value) : nullptr;
+        }
         const section* target = name ? store_.kb.sections.find(*name) : nullptr;
         return target ? referring(target->name) : "";
     }
@@ -96,6 +104,7 @@ private:
     }
 
     const knowledge& store_;
+    const kb_name* entered_;
 };
 
 /// What had to hold for one step of a trace; nothing for a step that is always taken.
@@ -149,8 +158,12 @@ std::string why_question_text(const knowledge& store, const vars& asked, const w
                                        ? store.config.msg_text("cons2_whyl")
                                        : store.config.msg_text("cons2_whyn");
     std::string text = "\n" + objective + param_descriptor(store.kb, asked.name);
-    for (const why_item& goal : goals)
-        text += std::visit(sentence_of(store), goal);
+    const kb_name* entered = nullptr;
+    for (const why_item& goal : goals) {
+        text += std::visit(sentence_of(store, entered), goal);
+        if (const auto* statement = std::get_if<why::nextnode>(&goal))
+            entered = &statement->section;
+    }
     return text;
 }
 

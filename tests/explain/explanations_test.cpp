@@ -183,6 +183,65 @@ parameter colour : 'the light' type category options red green.
     )");
 }
 
+// The parameter of a do_section_of may name another section by the time a question is asked in the
+// one it chose: the category by an assignment, the text by the user's answer.
+TEST(explanations, why_names_the_section_that_a_do_section_of_entered) {
+    explained session(R"(
+section start
+do_section_of col
+if ready do_section_of word
+section red : 'Red'
+assign col := 'green'
+if b advice 'B in red'
+section green : 'Green'
+advice 'G'
+section here : 'Here'
+assign word := 'there'
+if c advice 'C here'
+section there : 'There'
+advice 'There'
+parameter b type boolean question 'B?'
+parameter c type boolean question 'C?'
+parameter ready type boolean question 'Ready?'
+parameter col type category options red, green. question 'Col?'
+parameter word type text question 'Word?'
+)");
+    EXPECT_TRANSCRIPT(session, R"(
+        > begin
+        question: Col? [red] [green]
+        > answer red
+        question: B? [Yes/No]
+        > why
+        Why was the question being asked ?:
+        | The objective is to find out whether b
+        | This is necessary to evaluate the condition
+        | b
+        | which is necessary to show the text
+        | B in red
+        | which is necessary to refer the section
+        | red(Red)
+        > answer Yes
+        advice: G
+        question: Ready? [Yes/No]
+        > answer Yes
+        question: Word?
+        > why
+        Why was the question being asked ?:
+        | The objective is to establish the value of word
+        > answer here
+        question: C? [Yes/No]
+        > why
+        Why was the question being asked ?:
+        | The objective is to find out whether c
+        | This is necessary to evaluate the condition
+        | c
+        | which is necessary to show the text
+        | C here
+        | which is necessary to refer the section
+        | here(Here)
+    )");
+}
+
 // While a later action of a statement runs, its sentence words that action, not the first.
 TEST(explanations, why_words_the_action_of_a_statement_that_runs) {
     explained session(R"(
