@@ -81,13 +81,17 @@ maybe_text how_source_text(const knowledge& store, const evalue& value) {
 
 std::optional<std::string> how_text(const knowledge& store, std::string_view name) {
     const evalue* value = store.kb.values.find(name);
-    const maybe_text source = value ? how_source_text(store, *value) : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    // The first line is made before the source, so that missing texts are noticed in their order.
+    const config_facts& config = store.config;
+    const std::string first_line = rt_fill("% %%%", {config.msg_text("cons_parm"), value->name,
+                                                     config.msg_text("cons2_gotvalue"),
+                                                     param_value_text(store.kb, config, name)});
+    const maybe_text source = how_source_text(store, *value);
     if (!source)
         return std::nullopt;
-    const config_facts& config = store.config;
-    return rt_fill("% %%%%",
-                   {config.msg_text("cons_parm"), value->name, config.msg_text("cons2_gotvalue"),
-                    param_value_text(store.kb, config, name), *source});
+    return first_line + *source;
 }
 
 } // namespace zolt

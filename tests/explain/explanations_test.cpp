@@ -417,6 +417,39 @@ parameter n type number rules 9.
     )");
 }
 
+TEST(explanations, how_misses_the_texts_of_the_first_line_before_those_of_the_source) {
+    explained session(R"(
+section start
+assign count := 2
+if ok and big exit
+parameter count type number
+parameter ok type boolean
+parameter big type boolean rules count > 1.
+)");
+    session.play("> begin\n> answer Yes");
+    session.drop_texts(
+        {"cons_parm", "cons2_gotvalue", "true", "cons2_rule1", "cons2_uniassign", "cons2_rudtryk"});
+    EXPECT_TRANSCRIPT(session, R"(
+        > how ok
+        box ZOLT: Missing symbol in cons_parm:
+        box ZOLT: Missing symbol in cons2_gotvalue:
+        box ZOLT: Missing symbol in true:
+        box ZOLT: Missing symbol in cons2_rule1:
+        How was parameter ok established:  okIs it true that  ok?
+        > how count
+        box ZOLT: Missing symbol in cons_parm:
+        box ZOLT: Missing symbol in cons2_gotvalue:
+        box ZOLT: Missing symbol in cons2_uniassign:
+        How was parameter count established:  count2start
+        > how big
+        box ZOLT: Missing symbol in cons_parm:
+        box ZOLT: Missing symbol in cons2_gotvalue:
+        box ZOLT: Missing symbol in true:
+        box ZOLT: Missing symbol in cons2_rudtryk:
+        How was parameter big established:  bigcount>1
+    )");
+}
+
 TEST(explanations, how_tells_each_source_of_a_value) {
     explained session(R"(
 section start
