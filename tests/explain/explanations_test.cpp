@@ -2,6 +2,7 @@
 #include "store/strings.h"
 #include "support/transcript.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace zolt::test {
@@ -184,7 +185,8 @@ parameter colour : 'the light' type category options red green.
 }
 
 // The parameter of a do_section_of may name another section by the time a question is asked in the
-// one it chose: the category by an assignment, the text by the user's answer.
+// one it chose: the category by an assignment, the text by the user's answer. The sentences before
+// that of the statement are those of the other tests.
 TEST(explanations, why_names_the_section_that_a_do_section_of_entered) {
     explained session(R"(
 section start
@@ -197,49 +199,26 @@ section green : 'Green'
 advice 'G'
 section here : 'Here'
 assign word := 'there'
-if c advice 'C here'
+advice 'Call ' name
 section there : 'There'
 advice 'There'
 parameter b type boolean question 'B?'
-parameter c type boolean question 'C?'
 parameter ready type boolean question 'Ready?'
 parameter col type category options red, green. question 'Col?'
 parameter word type text question 'Word?'
+parameter name type text
 )");
-    EXPECT_TRANSCRIPT(session, R"(
-        > begin
-        question: Col? [red] [green]
-        > answer red
-        question: B? [Yes/No]
-        > why
-        Why was the question being asked ?:
-        | The objective is to find out whether b
-        | This is necessary to evaluate the condition
-        | b
-        | which is necessary to show the text
-        | B in red
-        | which is necessary to refer the section
-        | red(Red)
-        > answer Yes
-        advice: G
-        question: Ready? [Yes/No]
-        > answer Yes
-        question: Word?
-        > why
-        Why was the question being asked ?:
-        | The objective is to establish the value of word
-        > answer here
-        question: C? [Yes/No]
-        > why
-        Why was the question being asked ?:
-        | The objective is to find out whether c
-        | This is necessary to evaluate the condition
-        | c
-        | which is necessary to show the text
-        | C here
-        | which is necessary to refer the section
-        | here(Here)
-    )");
+    using testing::EndsWith;
+    EXPECT_THAT(session.play("> begin\n> answer red"), EndsWith("question: B? [Yes/No]\n"));
+    EXPECT_THAT(session.play("> why"),
+                EndsWith("| which is necessary to refer the section\n| red(Red)\n"));
+    EXPECT_THAT(session.play("> answer Yes\n> answer Yes"), EndsWith("question: Word?\n"));
+    // It has entered no section while its parameter is found.
+    EXPECT_THAT(session.play("> why"),
+                EndsWith(":\n| The objective is to establish the value of word\n"));
+    EXPECT_THAT(session.play("> answer here"), EndsWith("question: What is the value of  name?\n"));
+    EXPECT_THAT(session.play("> why"),
+                EndsWith("| which is necessary to refer the section\n| here(Here)\n"));
 }
 
 // While a later action of a statement runs, its sentence words that action, not the first.
