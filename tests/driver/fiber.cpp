@@ -1,5 +1,7 @@
 #include "driver/fiber.h"
 
+#include "platform/rt/stack.h"
+
 // The address sanitizer must be told of each change of stack. Without it these are null.
 extern "C" {
 [[gnu::weak]] void __sanitizer_start_switch_fiber(void** saved, const void* stack,
@@ -39,6 +41,8 @@ fiber::fiber(std::function<void()> body) : body_(std::move(body)), stack_(stack_
 
 void fiber::resume() {
     resumed = this;
+    // Until the body yields or ends, and this switch comes back.
+    const rt_running_stack inside(stack_.data());
     void* saved = nullptr;
     leaving(&saved, stack_.data(), stack_.size());
     swapcontext(&outside_, &inside_);

@@ -208,6 +208,33 @@ TEST_F(consultation_test, saving_or_leaving_the_knowledge_base_closes_the_questi
     EXPECT_EQ(user.dialog(), "");
 }
 
+// The program runs on a stack of its own here, as it does on its thread's stack outside the tests,
+// and under the sanitizers a level of nesting takes so much of it that the count of levels alone
+// would not keep it from running over.
+TEST_F(consultation_test, a_cycle_ends_in_its_message_on_any_stack) {
+    std::string chain = "section start\nadvice p1\n";
+    constexpr int chained = 20000;
+    for (int level = 1; level < chained; ++level)
+        chain += rt_format("parameter p% type number rules p% + 1.\n", level, level + 1);
+    chain += rt_format("parameter p% type number rules 1.", chained);
+
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"section start\nadvice 'p is ' p\n"
+         "parameter p type number rules q + 1.\nparameter q type number rules p + 1.",
+         "ZOLT: Cyclical referencing (parameters)"},
+        {"section start\ndo start", "ZOLT: Cyclical referencing (sections)"},
+        {chain, "ZOLT: Cyclical referencing (parameters)"},
+    };
+    for (const auto& [knowledge_base, message] : cases) {
+        SCOPED_TRACE(knowledge_base.substr(0, 60));
+        start();
+        define(knowledge_base);
+        begin();
+        EXPECT_EQ(user.ok(), message);
+        EXPECT_EQ(user.dialog(), "");
+    }
+}
+
 TEST_F(consultation_test, a_chain_offers_to_save_and_goes_on_in_the_other_knowledge_base) {
     define(clothes);
     user.menu("File/Save");
