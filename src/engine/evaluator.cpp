@@ -12,8 +12,6 @@
 namespace zolt {
 namespace {
 
-constexpr std::string_view value_line_break = "\r\n";
-
 maybe_value operands_value(turn& run, const expr& left, token operation, const expr& right) {
     // The left operand may have parameters of its own to derive.
     const maybe_value a = looking_ahead(run, right, [&] { return eval_expr(run, left); });
@@ -99,6 +97,12 @@ maybe_value evaluate(turn&, const ex::constant<Value>& node) {
     return node.value;
 }
 
+// A line break in the constant is the one that a text rule writes, which is what the text's value
+// holds. Its own form is kept, as the files and the editor show it.
+maybe_value evaluate(turn&, const ex::c_str& node) {
+    return text_value(node.value);
+}
+
 maybe_value evaluate(turn& run, const ex::c_bool& node) {
     if (node.value != truth::unsolveable)
         return node.value;
@@ -124,26 +128,13 @@ std::string_view line_break_of(text_form form) {
     return form == text_form::value ? value_line_break : "\n";
 }
 
-// A value's line breaks count as those written in the text itself. One that a text rule made holds
-// its carriage return already, which must not be doubled when the value is passed on.
-std::string with_line_breaks(std::string_view text, std::string_view line_break) {
-    std::string result;
-    for (std::size_t end = 0; (end = text.find('\n')) != std::string_view::npos;) {
-        result.append(text.substr(0, text.substr(0, end).ends_with('\r') ? end - 1 : end));
-        result.append(line_break);
-        text.remove_prefix(end + 1);
-    }
-    result += text;
-    return result;
-}
-
 // The parts that need nothing evaluated.
 std::optional<std::string> fixed_text(const expr& part, text_form form) {
     const std::string_view line_break = line_break_of(form);
     if (part.as<ex::nl>())
         return std::string(line_break);
     if (const auto* literal = part.as<ex::c_str>())
-        return replace_char(literal->value, '\n', line_break);
+        return with_line_breaks(literal->value, line_break);
     if (const std::string* name = picture_name(part))
         return "pic" + *name;
     return std::nullopt;
@@ -160,6 +151,8 @@ std::optional<std::string> part_text(turn& run, const expr& part, text_form form
         return std::nullopt;
     if (reference && form == text_form::display)
         return param_value_text(run.state.kb, run.state.config, reference->name);
+    // A value's line breaks count as those written in the text itself. One that a text rule made
+    // holds its carriage return already, which must not be doubled when the value is passed on.
     return with_line_breaks(value_text(run.state.config, *value), line_break_of(form));
 }
 

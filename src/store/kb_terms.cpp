@@ -88,6 +88,16 @@ std::string with_crlf(std::string_view text) {
     return replace_char(text, '\n', "\r\n");
 }
 
+// Older versions kept a line break in a value as it came, so a text that a string constant gave has
+// a line feed alone there.
+template <class Fact>
+void read_fact(rt_term_scanner& in, Fact& fact) {
+    rt_read_fact(in, fact);
+    auto* value = std::get_if<evalue>(&fact);
+    if (auto* text = value ? std::get_if<std::string>(&value->value) : nullptr)
+        *text = text_value(*text);
+}
+
 } // namespace
 
 void read_kb_terms(std::string_view text, const std::function<void(kb_fact&&)>& add) {
@@ -99,7 +109,7 @@ void read_kb_terms(std::string_view text, const std::function<void(kb_fact&&)>& 
             continue;
         }
         std::variant<vars, evalue, paragraph, section, title_fact, mem> fact;
-        rt_read_fact(in, fact);
+        read_fact(in, fact);
         std::visit([&](auto& held) { add(std::move(held)); }, fact);
     }
 }
@@ -107,7 +117,7 @@ void read_kb_terms(std::string_view text, const std::function<void(kb_fact&&)>& 
 std::vector<value_fact> read_value_terms(std::string_view text) {
     std::vector<value_fact> facts;
     for (rt_term_scanner in(text); in.next_line();)
-        rt_read_fact(in, facts.emplace_back());
+        read_fact(in, facts.emplace_back());
     return facts;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/strings.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -14,6 +16,15 @@ using kb_name = std::string;
 enum class truth : std::uint8_t { true_, false_, unknown, unsolveable };
 
 using kb_value = std::variant<truth, std::int16_t, double, std::string>;
+
+/// How a text value holds a line break, as a text rule writes it.
+inline constexpr std::string_view value_line_break = "\r\n";
+
+/// A text as a value holds it. A line break that comes as a line feed alone, as a string constant
+/// and the values files of older versions have it, is the same break, and so the same text.
+inline std::string text_value(std::string_view text) {
+    return with_line_breaks(text, value_line_break);
+}
 
 /// How a parameter got its value.
 namespace source {

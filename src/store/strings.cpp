@@ -29,6 +29,17 @@ std::string replace_char(std::string_view text, char wanted, std::string_view re
     return result;
 }
 
+std::string with_line_breaks(std::string_view text, std::string_view line_break) {
+    std::string result;
+    for (std::size_t end = 0; (end = text.find('\n')) != std::string_view::npos;) {
+        result.append(text.substr(0, text.substr(0, end).ends_with('\r') ? end - 1 : end));
+        result.append(line_break);
+        text.remove_prefix(end + 1);
+    }
+    result += text;
+    return result;
+}
+
 std::vector<std::string> split_at_semicolon(std::string_view text) {
     std::vector<std::string> pieces;
     while (!text.empty()) {

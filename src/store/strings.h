@@ -14,6 +14,10 @@ std::string strip_cr(std::string text);
 /// The text with `replacement` in the place of each `wanted`.
 std::string replace_char(std::string_view text, char wanted, std::string_view replacement);
 
+/// The text with each line break, a line feed alone or after a carriage return, written as
+/// `line_break`. A carriage return alone stays as it is.
+std::string with_line_breaks(std::string_view text, std::string_view line_break);
+
 /// The pieces between semicolons. A semicolon at the very end gives no empty last piece.
 std::vector<std::string> split_at_semicolon(std::string_view text);
 

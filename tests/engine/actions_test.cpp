@@ -2,10 +2,12 @@
 #include "support/scratch_directory.h"
 #include "support/transcript.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace zolt::test {
 namespace {
+
+using testing::HasSubstr;
 
 TEST(actions, reach_the_desktop) {
     const scratch_directory directory;
@@ -129,6 +131,23 @@ TEST_F(values_file, is_written_and_read_back) {
 
     EXPECT_TRANSCRIPT(session, "> define section start call restore_values('values.dat')\n> begin");
     EXPECT_EQ(std::vector(session.kb.values.begin(), session.kb.values.end()), saved);
+}
+
+// A value that a string constant gave is kept with a line feed alone in the files of older
+// versions, and is the same text as the one a text rule gives.
+TEST_F(values_file, keeps_a_line_break_as_a_text_rule_gives_it) {
+    directory.write("VALUES.DAT", "evalue(\"u\",str(\"a\\nb\"),assign(\"start\"))\n"
+                                  "mem(\"curfname\",\"shop.kb\")");
+    EXPECT_TRANSCRIPT(session, R"(
+        > define parameter t type text rules 'a' & 'b'.
+        > define parameter u type text
+        > define section start call restore_values('values.dat') if t = u and strlen(u) = 4 advice 'The same' call save_values('again.dat')
+        > begin
+        advice: The same
+    )");
+    const std::string file = directory.read("again.dat");
+    EXPECT_THAT(file, HasSubstr(R"(evalue("u",str("a\r\nb"),assign("start")))")) << file;
+    EXPECT_THAT(file, HasSubstr(R"(evalue("t",str("a\r\nb"),rule(1)))")) << file;
 }
 
 TEST_F(values_file, of_another_knowledge_base_gives_alien_values) {

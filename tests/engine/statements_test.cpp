@@ -75,6 +75,36 @@ parameter twice type text rules again.
     )");
 }
 
+// A string constant holds its line break as it was typed, and gives the same text as a rule
+// wherever it stands: in a comparison, an assignment, or as the argument of a function.
+TEST(statements, a_line_break_in_a_string_constant_is_the_one_a_text_rule_gives) {
+    transcript session(R"(
+parameter t type text
+rules 'a
+b'.
+parameter u type text
+section start
+assign u := 'a
+b'
+if t = 'a
+b' advice 'rule = constant'
+if t = u advice 'rule = assigned'
+if pos('a
+b', t) = 1 and concat(t, 'c') = 'a
+bc' advice 'in functions'
+advice strlen(t) ' ' strlen(u) ' ' strlen('a
+b') ' ' u
+)");
+    EXPECT_TRANSCRIPT(session, R"(
+        > begin
+        advice: rule = constant
+        advice: rule = assigned
+        advice: in functions
+        advice: 4 4 4 a
+        | b
+    )");
+}
+
 TEST(statements, the_texts_of_a_report_are_missed_in_the_order_they_stand) {
     transcript session(R"(
 section start

@@ -126,6 +126,26 @@ TEST_F(documents_test, save_writes_the_file_and_save_as_asks_for_another) {
     EXPECT_EQ(dir.read("sub/other.kb"), dir.read("sub/old.kb"));
 }
 
+// A facts file keeps a line break of a string constant as a line feed alone, as it was typed, and
+// a text rule gives it with a carriage return before it. Both are one text.
+TEST_F(documents_test, a_facts_file_keeps_its_line_breaks_and_consults_them_as_one_text) {
+    const std::string lines =
+        "vars(\"parameter u type text\",\"u\",\"\",[],[],phrase,phrase([]),\"\")\r\n"
+        "vars(\"parameter t type text rules 'a\r\\nb'.\",\"t\",\"\",[],[],phrase,"
+        "phrase([str([c_str(\"a\\nb\",28)])]),\"\")\r\n"
+        "section(\"section start\r\\nassign u := 'a\r\\nb'\r\\nif t = 'a\r\\nb' and t = u advice "
+        "'The same'\r\\n\",\"start\",[c_str(\"\",0)])\r\n"
+        "paragraph(\"start\",1,c_bool(true,0),[assign(\"u\",21,c_str(\"a\\nb\",26))])\r\n"
+        "paragraph(\"start\",2,and_(rel(c_var(\"t\",35),eq,c_str(\"a\\nb\",39)),"
+        "rel(c_var(\"t\",49),eq,c_var(\"u\",53))),[display([c_str(\"The same\",62)])])\r\n";
+    start(dir.write("lines.kb", lines));
+    user.menu("Consult/Begin Consultation");
+    EXPECT_EQ(user.ok(), "Advice: The same");
+    user.menu("File/Save");
+    EXPECT_EQ(user.status_left(), "Knowledge Base saved in  LINES.KB");
+    EXPECT_EQ(dir.read("lines.kb"), lines);
+}
+
 TEST_F(documents_test, every_command_that_drops_a_changed_knowledge_base_asks_first) {
     dir.write("other.kb", "");
     const std::pair<std::string_view, std::function<void()>> commands[] = {
