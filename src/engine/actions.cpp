@@ -24,7 +24,8 @@ std::error_code start_program(const engine_state& state, std::vector<std::string
     return state.host.start_program(words);
 }
 
-void run_program(const engine_state& state, const std::string& command) {
+void run_program(const engine_state& state, const std::string& text) {
+    const std::string command = outside_text(text);
     std::vector<std::string> words = rt_command_words(command);
     // Without a program the terminal is started, and the names that were tried are what failed.
     const std::string tried = words.empty() ? rt_terminal_names() : command;

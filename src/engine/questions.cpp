@@ -137,7 +137,7 @@ maybe_value typed_answer(const engine_state& state, std::string_view text) {
         return std::nullopt;
     log_line(state, dialog_line::answer, text);
     if (asked->type == answer_type::text)
-        return std::string(text);
+        return text_value(text);
 
     const auto* range = std::get_if<legal_range>(&asked->range);
     maybe_value number = number_from_text(state.report, text);

@@ -20,10 +20,17 @@ using kb_value = std::variant<truth, std::int16_t, double, std::string>;
 /// How a text value holds a line break, as a text rule writes it.
 inline constexpr std::string_view value_line_break = "\r\n";
 
-/// A text as a value holds it. A line break that comes as a line feed alone, as a string constant
-/// and the values files of older versions have it, is the same break, and so the same text.
+/// A text as a value holds it. A line break that comes as a line feed alone, as a string constant,
+/// a typed answer and the values files of older versions have it, is the same break, and so the
+/// same text.
 inline std::string text_value(std::string_view text) {
     return with_line_breaks(text, value_line_break);
+}
+
+/// A text as it leaves for another program of the desktop, which breaks a line with a line feed
+/// alone.
+inline std::string outside_text(std::string_view text) {
+    return with_line_breaks(text, "\n");
 }
 
 /// How a parameter got its value.

@@ -361,6 +361,10 @@ std::string driver::clipboard() const {
     return QApplication::clipboard()->text().toStdString();
 }
 
+void driver::set_clipboard(std::string_view text) {
+    QApplication::clipboard()->setText(qt::to_qt(text));
+}
+
 std::vector<std::string> driver::children() const {
     std::vector<std::string> captions;
     for (const QMdiSubWindow* child : task_frame::get().client().subWindowList()) {

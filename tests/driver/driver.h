@@ -102,6 +102,8 @@ public:
     std::string status_right() const;
     std::string messages() const;
     std::string clipboard() const;
+    /// As another program copies a text.
+    void set_clipboard(std::string_view text);
 
     /// The captions of the child windows, the oldest first.
     std::vector<std::string> children() const;

@@ -3,6 +3,10 @@
 #include "platform/wl/dialog.h"
 #include "platform/wl/qt/registry.h"
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 namespace zolt::test {
 namespace {
 
@@ -178,6 +182,51 @@ TEST_F(consultation_test, actions_reach_the_screen_and_the_disk) {
     EXPECT_THAT(user.ok(), HasSubstr("no-such-program-here"));
     EXPECT_THAT(dir.read("kept.val"), HasSubstr("Untitled.kb"));
     EXPECT_EQ(user.status_left(), "Ready");
+}
+
+// A text copied from another program may break its lines either way. As an answer it is the same
+// text as a string constant and a text rule give.
+TEST_F(consultation_test, a_line_break_in_an_answer_is_the_one_a_value_holds) {
+    for (const std::string_view pasted : {"a\nb", "a\r\nb"}) {
+        SCOPED_TRACE(testing::PrintToString(pasted));
+        start();
+        define("parameter q : 'the text' type text question 'Paste it'\n"
+               "parameter t type text rules 'a' & 'b'.\n"
+               "section start\n"
+               "if q = 'a\nb' advice 'answer = constant'\n"
+               "if q = t advice 'answer = rule'\n"
+               "advice 'length ' strlen(q)\n"
+               "call save_values('out.val')");
+        begin();
+        user.set_clipboard(pasted);
+        user.key("Ctrl+V");
+        user.press("OK");
+        EXPECT_EQ(user.ok(), "Advice: answer = constant");
+        EXPECT_EQ(user.ok(), "Advice: answer = rule");
+        EXPECT_EQ(user.ok(), "Advice: length 4");
+        EXPECT_THAT(dir.read("out.val"), HasSubstr(R"(evalue("q",str("a\r\nb"),question))"));
+    }
+}
+
+// Outside quotes a line break parts the words of the command; inside them it reaches the program
+// as a line feed, whether a string constant or a text rule wrote it.
+TEST_F(consultation_test, a_started_program_gets_a_line_break_as_a_line_feed) {
+    const std::string folder = dir.path("made");
+    std::filesystem::create_directory(folder);
+    define(rt_format("parameter cmd type text rules '/usr/bin/touch \"%/y1' & 'y2\"'.\n"
+                     "section start\n"
+                     "call system('/usr/bin/touch \"%/x1\ny2\"')\n"
+                     "call system(cmd)\n"
+                     "call system('/usr/bin/touch %/w1\n%/w2')",
+                     folder, folder, folder, folder));
+    begin();
+    for (int started = 0; started < 3; ++started)
+        EXPECT_EQ(user.ok(),
+                  "ZOLT: Application activated - click OK to proceed with the ZOLT session");
+    const std::vector<std::string> made{"w1", "w2", "x1\ny2", "y1\ny2"};
+    for (int waited = 0; waited < 100 && dir.entries("made").size() < made.size(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(dir.entries("made"), made);
 }
 
 TEST_F(consultation_test, begin_first_offers_to_update_a_changed_editor) {
