@@ -224,8 +224,9 @@ TEST_F(consultation_test, a_started_program_gets_a_line_break_as_a_line_feed) {
         EXPECT_EQ(user.ok(),
                   "ZOLT: Application activated - click OK to proceed with the ZOLT session");
     const std::vector<std::string> made{"w1", "w2", "x1\ny2", "y1\ny2"};
-    for (int waited = 0; waited < 100 && dir.entries("made").size() < made.size(); ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The programs run on their own, and under the sanitizers they may take their time.
+    for (int waited = 0; waited < 6000 && dir.entries("made").size() < made.size(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(dir.entries("made"), made);
 }
 
